@@ -10,6 +10,10 @@
 #include "game/hook.h"
 #include "game/round_state.h"
 #include "platform/host.h"
+#include "screens/intro.h"
+#include "screens/options.h"
+#include "screens/ranking.h"
+#include "screens/title.h"
 
 int GameScreenState() {
     return g_screen;
@@ -32,20 +36,20 @@ std::string GameStateJson() {
     REDIZOR_FIELD(g_keyLeft);
     REDIZOR_FIELD(g_keyRight);
     REDIZOR_FIELD(g_keyEnter);
-    // SCREEN g_region
-    // SCREEN g_difficulty
-    // SCREEN g_menuArmed
-    // SCREEN g_menuShown
-    // SCREEN g_menuLeaving
+    REDIZOR_FIELD(g_region);
+    REDIZOR_FIELD(g_difficulty);
+    REDIZOR_FIELD(g_menuArmed);
+    REDIZOR_FIELD(g_menuShown);
+    REDIZOR_FIELD(g_menuLeaving);
     REDIZOR_FIELD(g_titleShown);
-    // SCREEN g_flagFrame
-    // SCREEN g_exitRequested
-    // SCREEN g_introTick
-    // SCREEN g_storyScroll
-    // SCREEN g_introShown
-    // SCREEN g_rankingPass
-    // SCREEN g_rankingDrawn
-    // SCREEN g_rankingShown
+    REDIZOR_FIELD(g_flagFrame);
+    REDIZOR_FIELD(g_exitRequested);
+    REDIZOR_FIELD(g_introTick);
+    REDIZOR_FIELD(g_storyScroll);
+    REDIZOR_FIELD(g_introShown);
+    REDIZOR_FIELD(g_rankingPass);
+    REDIZOR_FIELD(g_rankingDrawn);
+    REDIZOR_FIELD(g_rankingShown);
     REDIZOR_FIELD(g_regionIndex);
     REDIZOR_FIELD(g_difficultyIndex);
     REDIZOR_FIELD(g_difficultyLevel);

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "platform/core/backend.h"
+#include "platform/core/loop_observer.h"
 #include "platform/core/record.h"
 #include "platform/core/utf.h"
 #include "platform/core/window_state.h"
@@ -11,6 +12,7 @@ namespace platform {
 namespace {
 
 Backend* g_backend = nullptr;
+LoopObserver* g_observer = nullptr;
 Record g_record;
 HWND__ g_window;
 HWND__ g_runningCopy;  // never alive: only compared against
@@ -35,6 +37,14 @@ bool TimerQueued(UINT_PTR id) {
 }
 
 }  // namespace
+
+void SetLoopObserver(LoopObserver* observer) {
+    g_observer = observer;
+}
+
+LoopObserver* CurrentLoopObserver() {
+    return g_observer;
+}
 
 void InstallBackend(Backend* backend) {
     g_backend = backend;
@@ -81,6 +91,17 @@ void PostDueTimers(DWORD now) {
 }
 
 }  // namespace platform
+
+namespace {
+
+void PassEnded() {
+    platform::CurrentBackend().PassEnded();
+    if (platform::LoopObserver* observer = platform::CurrentLoopObserver()) {
+        observer->PassEnded();
+    }
+}
+
+}  // namespace
 
 using platform::CurrentBackend;
 
@@ -151,6 +172,9 @@ BOOL UpdateWindow(HWND window) {
         return FALSE;
     }
     CurrentBackend().LoopStarting();
+    if (platform::LoopObserver* observer = platform::CurrentLoopObserver()) {
+        observer->LoopStarting();
+    }
     return TRUE;
 }
 
@@ -204,7 +228,7 @@ BOOL PeekMessageW(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT re
     platform::PostDueTimers(CurrentBackend().Now());
     auto& queue = platform::g_queue;
     if (queue.empty()) {
-        CurrentBackend().PassEnded();
+        PassEnded();
         return FALSE;
     }
     if (msg != nullptr) {
@@ -243,10 +267,14 @@ LRESULT DispatchMessageW(const MSG* msg) {
         record.dispatched.push_back(
             {msg->message, msg->wParam, static_cast<long long>(msg->lParam)});
     }
+    platform::LoopObserver* observer = platform::CurrentLoopObserver();
+    if (observer != nullptr && msg != nullptr) {
+        observer->Dispatching(*msg);
+    }
     if (msg != nullptr && msg->hwnd != nullptr && IsWindow(msg->hwnd)) {
         result = msg->hwnd->procedure(msg->hwnd, msg->message, msg->wParam, msg->lParam);
     }
-    CurrentBackend().PassEnded();
+    PassEnded();
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/host.h"
 #include "platform/host/device_lookup.h"
 #include "platform/host/options.h"
+#include "platform/host/recorder.h"
 #include "platform/host/runner.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/window.h"
@@ -57,6 +58,15 @@ int main(int argc, char** argv) {
                      "REDIZOR_DEVICE)\n",
                      device.empty() ? "" : " at ", device.c_str());
         return 2;
+    }
+    host::Recorder recorder;
+    if (!options.record.empty()) {
+        if (!recorder.Open(options.record)) {
+            std::fprintf(stderr, "redizor: cannot write the recording '%s'\n",
+                         options.record.c_str());
+            return 2;
+        }
+        platform::SetLoopObserver(&recorder);
     }
     if (options.headless) {
         host::RunnerConfig config;

@@ -105,6 +105,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             if (!next(o.script)) {
                 return false;
             }
+        } else if (arg == "--record") {
+            if (!next(o.record)) {
+                return false;
+            }
         } else if (arg == "--trace") {
             if (!next(o.trace)) {
                 return false;
@@ -142,6 +146,8 @@ std::string UsageText() {
            "2)\n"
            "  --fullscreen        start in full screen\n"
            "  --fps N             frames per second shown (default 25, the handheld's pace)\n"
+           "  --record FILE       write every key, stylus and timer message as a script\n"
+           "                      that --headless --script FILE replays\n"
            "  --headless          run without a window or sound, on a virtual clock\n"
            "  --passes N          headless: close the window after N main-loop passes\n"
            "  --pass-ms M         headless: virtual milliseconds per pass (default 40)\n"

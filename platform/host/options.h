@@ -15,6 +15,7 @@ struct Options {
     int scale = 0;
     bool fullscreen = false;
     int framesPerSecond = 25;
+    std::string record;  // empty: no recording
     // headless only
     long passes = -1;
     int passMs = 40;
