@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/headless/headless.h"
 #include "platform/host.h"
@@ -59,6 +61,22 @@ int main(int argc, char** argv) {
                      device.empty() ? "" : " at ", device.c_str());
         return 2;
     }
+    // A script is read whole before anything starts: a bad line stops the run before any
+    // file is written.
+    std::vector<host::ScriptEvent> script;
+    if (!options.script.empty()) {
+        std::ifstream in(options.script);
+        if (!in) {
+            std::fprintf(stderr, "redizor: cannot read the script '%s'\n", options.script.c_str());
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!host::ParseScript(text.str(), script, error)) {
+            std::fprintf(stderr, "redizor: %s: %s\n", options.script.c_str(), error.c_str());
+            return 2;
+        }
+    }
     host::Recorder recorder;
     if (!options.record.empty()) {
         if (!recorder.Open(options.record)) {
@@ -76,20 +94,7 @@ int main(int argc, char** argv) {
         config.traceFile = options.trace;
         config.screenshotDir = options.screenshotDir.empty() ? "." : options.screenshotDir;
         config.screenshotAt = options.screenshotAt;
-        if (!options.script.empty()) {
-            std::ifstream in(options.script);
-            if (!in) {
-                std::fprintf(stderr, "redizor: cannot read the script '%s'\n",
-                             options.script.c_str());
-                return 2;
-            }
-            std::stringstream text;
-            text << in.rdbuf();
-            if (!host::ParseScript(text.str(), config.script, error)) {
-                std::fprintf(stderr, "redizor: %s: %s\n", options.script.c_str(), error.c_str());
-                return 2;
-            }
-        }
+        config.script = std::move(script);
         return host::RunHeadless(config);
     }
     {
