@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
+  clang libclang-rt-14-dev  # libFuzzer and the sanitizers' runtimes for the fuzz targets
   libsdl2-dev        # window, input and audio of the desktop backend
   libgtest-dev libgmock-dev libbenchmark-dev
   libstb-dev         # stb_truetype and stb_image_write for the data pack and text

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything and runs every test, then the robustness runs:
 # the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (with a soak run
-# of 200000 passes), and each fuzz target for a bounded time. The desktop backend's tests run
-# under a virtual X server (Xvfb) and skip only where none starts.
+# of 200000 passes), one session traced by both builds and compared, and each fuzz target for
+# a bounded time. The desktop backend's tests run under a virtual X server (Xvfb) and skip
+# only where none starts.
 #   REDIZOR_QUICK=1 bash scripts/test.sh   runs only the first, plain suite.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,6 +33,16 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export REDIZOR_SOAK_PASSES=200000
 run_suite "$asan"
+
+echo "== one session traced by the plain and the sanitizer builds: the traces must be equal"
+traces=$(mktemp -d)
+trap 'rm -rf "$traces"' EXIT
+for b in plain:"$build" sanitized:"$asan"; do
+  "${b#*:}/redizor" --headless --device "$build/device" --script "$root/tests/sessions/tour.txt" \
+    --trace "$traces/${b%%:*}.json"
+done
+cmp "$traces/plain.json" "$traces/sanitized.json"
+echo "traces equal ($(wc -l <"$traces/plain.json") lines)"
 
 echo "== fuzzing"
 bash "$root/scripts/fuzz.sh" "${REDIZOR_FUZZ_SECONDS:-60}"

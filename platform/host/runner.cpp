@@ -171,6 +171,18 @@ int RunHeadless(const RunnerConfig& config) {
     hc.deviceDir = config.deviceDir;
     hc.passMs = static_cast<DWORD>(config.passMs);
     hc.maxPasses = config.passes;
+    // A headless run cannot be closed by hand: a script that never closes the window (a
+    // recording cut short by a crash, say) ends one pass after its last event.
+    bool scriptCloses =
+        std::any_of(config.script.begin(), config.script.end(),
+                    [](const ScriptEvent& e) { return e.verb == ScriptEvent::Verb::kClose; });
+    if (hc.maxPasses < 0 && !config.script.empty() && !scriptCloses) {
+        long last = 0;
+        for (const ScriptEvent& e : config.script) {
+            last = std::max(last, e.pass);
+        }
+        hc.maxPasses = last + 1;
+    }
     hc.automaticTimer =
         std::none_of(config.script.begin(), config.script.end(),
                      [](const ScriptEvent& e) { return e.verb == ScriptEvent::Verb::kTimer; });

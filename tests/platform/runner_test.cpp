@@ -62,7 +62,7 @@ protected:
 
     Outcome Redizor(const std::string& arguments) const {
         std::string errors = Path("stderr.txt");
-        std::string command = std::string(REDIZOR_EXE) + " --headless --device '" +
+        std::string command = "timeout 120 " + std::string(REDIZOR_EXE) + " --headless --device '" +
                               test::DeviceDir() + "' " + arguments + " 2>'" + errors + "'";
         int status = std::system(command.c_str());
         Outcome run;
@@ -77,7 +77,7 @@ protected:
 TEST_F(RunnerTest, TraceStartsWithTheLoadedStateThenOneLinePerPassWithEveryGlobal) {
     WriteScript("in.txt", kSession);
     Outcome run = Redizor("--passes 400 --pass-ms 40 --script " + Path("in.txt") + " --trace " +
-                      Path("trace.json"));
+                          Path("trace.json"));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     std::vector<std::string> lines = Lines(ReadAll(Path("trace.json")));
     ASSERT_GE(lines.size(), 401u);
@@ -88,21 +88,21 @@ TEST_F(RunnerTest, TraceStartsWithTheLoadedStateThenOneLinePerPassWithEveryGloba
         ASSERT_EQ(lines[n].rfind(start, 0), 0u) << "line " << n << ": " << lines[n];
     }
     const char* const keys[] = {
-        "g_screen",        "g_penDown",      "g_penX",          "g_penY",
-        "g_keyUp",         "g_keyDown",      "g_keyLeft",       "g_keyRight",
-        "g_keyEnter",      "g_region",       "g_difficulty",    "g_menuArmed",
-        "g_menuShown",     "g_menuLeaving",  "g_titleShown",    "g_flagFrame",
-        "g_exitRequested", "g_introTick",    "g_storyScroll",   "g_introShown",
-        "g_rankingPass",   "g_rankingDrawn", "g_rankingShown",  "g_regionIndex",
-        "g_difficultyIndex", "g_difficultyLevel", "g_roundShown", "g_frameCount",
-        "g_energy",        "g_fishermanX",   "g_facingRight",   "g_cameraX",
-        "g_redrawX",       "g_bottomScrollX", "g_waveScrollX",  "g_bob",
-        "g_bobRising",     "g_frameTick",    "g_hookX",         "g_hookY",
-        "g_basketX",       "g_basketY",      "g_basketRight",   "g_basketFull",
-        "g_basketRush",    "g_cheerCount",   "g_splashCount",   "g_inkCount",
-        "g_freezeCount",   "g_strikeCount",  "g_linePulse",     "g_hookedNext",
-        "g_motionIndex",   "g_tickCount",    "g_score",         "g_scoreShown",
-        "g_swimFish",      "g_bottomFish",   "g_hookedFish"};
+        "g_screen",          "g_penDown",         "g_penX",         "g_penY",
+        "g_keyUp",           "g_keyDown",         "g_keyLeft",      "g_keyRight",
+        "g_keyEnter",        "g_region",          "g_difficulty",   "g_menuArmed",
+        "g_menuShown",       "g_menuLeaving",     "g_titleShown",   "g_flagFrame",
+        "g_exitRequested",   "g_introTick",       "g_storyScroll",  "g_introShown",
+        "g_rankingPass",     "g_rankingDrawn",    "g_rankingShown", "g_regionIndex",
+        "g_difficultyIndex", "g_difficultyLevel", "g_roundShown",   "g_frameCount",
+        "g_energy",          "g_fishermanX",      "g_facingRight",  "g_cameraX",
+        "g_redrawX",         "g_bottomScrollX",   "g_waveScrollX",  "g_bob",
+        "g_bobRising",       "g_frameTick",       "g_hookX",        "g_hookY",
+        "g_basketX",         "g_basketY",         "g_basketRight",  "g_basketFull",
+        "g_basketRush",      "g_cheerCount",      "g_splashCount",  "g_inkCount",
+        "g_freezeCount",     "g_strikeCount",     "g_linePulse",    "g_hookedNext",
+        "g_motionIndex",     "g_tickCount",       "g_score",        "g_scoreShown",
+        "g_swimFish",        "g_bottomFish",      "g_hookedFish"};
     for (const std::string& line : {lines[0], lines.back()}) {
         for (const char* key : keys) {
             EXPECT_NE(line.find("\"" + std::string(key) + "\": "), std::string::npos) << key;
@@ -112,15 +112,16 @@ TEST_F(RunnerTest, TraceStartsWithTheLoadedStateThenOneLinePerPassWithEveryGloba
     EXPECT_NE(lines.back().find("\"g_screen\": 2,"), std::string::npos) << lines.back();
     EXPECT_NE(lines.back().find("\"g_difficulty\": 3,"), std::string::npos);
     // The start tap was dispatched as a message with its stylus position, y high and x low.
-    EXPECT_NE(ReadAll(Path("trace.json")).find("\"msg\": {\"message\": 513, \"wParam\": 0, "
-                                               "\"lParam\": 14745610}"),
+    EXPECT_NE(ReadAll(Path("trace.json"))
+                  .find("\"msg\": {\"message\": 513, \"wParam\": 0, "
+                        "\"lParam\": 14745610}"),
               std::string::npos);
 }
 
 TEST_F(RunnerTest, ARecordedSessionReplaysToTheLiveTraceEveryTime) {
     WriteScript("in.txt", kSession);
     Outcome live = Redizor("--passes 700 --script " + Path("in.txt") + " --record " +
-                       Path("rec.txt") + " --trace " + Path("live.json"));
+                           Path("rec.txt") + " --trace " + Path("live.json"));
     ASSERT_EQ(live.exitCode, 0) << live.errors;
     std::string recording = ReadAll(Path("rec.txt"));
     EXPECT_NE(recording.find(" timer 10\n"), std::string::npos) << "timer lines are recorded";
@@ -136,17 +137,29 @@ TEST_F(RunnerTest, ARecordedSessionReplaysToTheLiveTraceEveryTime) {
     }
 }
 
+// A recording cut short (the player's session crashed) has no close line; its replay must
+// still end, right after the last event, with the window closed.
+TEST_F(RunnerTest, AScriptThatNeverClosesEndsAfterItsLastEvent) {
+    WriteScript("cut.txt", "3 timer 10\n20 keydown 39\n");
+    Outcome run = Redizor("--script " + Path("cut.txt") + " --trace " + Path("cut.json"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<std::string> lines = Lines(ReadAll(Path("cut.json")));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("{\"pass\": 21, ", 0), 0u) << lines.back();
+    EXPECT_NE(lines.back().find("\"msg\": {\"message\": 16, "), std::string::npos);
+}
+
 TEST_F(RunnerTest, AMalformedLineIsNamedAndNothingRuns) {
     const std::string bad[] = {
-        "5 keydown 39\n7 jump 3\n",         // unknown verb
+        "5 keydown 39\n7 jump 3\n",                // unknown verb
         "5 keydown 39\n\n# fine\n7 pendown 10\n",  // missing argument
-        "5 keydown 39\nseven keyup 39\n",   // no pass number
+        "5 keydown 39\nseven keyup 39\n",          // no pass number
     };
     const int badLine[] = {2, 4, 2};
     for (int i = 0; i < 3; ++i) {
         WriteScript("bad.txt", bad[i]);
         Outcome run = Redizor("--passes 50 --script " + Path("bad.txt") + " --trace " +
-                          Path("bad.json") + " --record " + Path("bad-rec.txt"));
+                              Path("bad.json") + " --record " + Path("bad-rec.txt"));
         EXPECT_NE(run.exitCode, 0) << bad[i];
         EXPECT_NE(run.errors.find("line " + std::to_string(badLine[i])), std::string::npos)
             << run.errors;
