@@ -1,5 +1,7 @@
 // Runs the benchmarks, then prints each case's time as a ratio of its baseline: the machine
-// is shared and noisy, ratios measured in one run are what can be compared.
+// is shared and noisy, ratios measured in one run are what can be compared. They run inside
+// the game's own process, started headless on the generated data pack and stopped at its
+// first pass, so that the round's benchmark has every picture and global it needs.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,6 +10,8 @@
 #include <string>
 
 #include "platform/headless/headless.h"
+#include "platform/host.h"
+#include "platform/window.h"
 
 namespace bench {
 void RegisterBlitBenchmarks();
@@ -19,11 +23,12 @@ namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> ns;
+    std::map<std::string, double> ns;  // real time of an iteration, in nanoseconds
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            ns[r.benchmark_name()] = r.GetAdjustedRealTime();
+            ns[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e9 /
+                                     benchmark::GetTimeUnitMultiplier(r.time_unit);
         }
     }
 };
@@ -53,8 +58,20 @@ int main(int argc, char** argv) {
     bench::RegisterCompositeBenchmarks();
     bench::RegisterGameBenchmarks();
     benchmark::Initialize(&argc, argv);
+    headless::Config config;
+    config.deviceDir = REDIZOR_BENCH_DEVICE_DIR;
+    config.quiet = true;
+    config.maxPasses = 1;
+    headless::Install(config);
+    headless::Log().enabled = false;  // keep the record of platform calls from growing
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    headless::SetLoopStartHook([&] { benchmark::RunSpecifiedBenchmarks(&reporter); });
+    static WCHAR commandLine[] = u"";
+    if (WinMain(nullptr, nullptr, commandLine, SW_SHOW) != 0 || reporter.ns.empty()) {
+        std::fprintf(stderr, "redizor_bench: the game did not start on %s\n",
+                     REDIZOR_BENCH_DEVICE_DIR);
+        return 1;
+    }
     if (smoke) {
         return 0;
     }
@@ -74,5 +91,10 @@ int main(int argc, char** argv) {
     }
     PrintRatio(reporter.ns, "composite_frame_draw", "composite_frame_sdl_key");
     PrintRatio(reporter.ns, "composite_frame_draw", "composite_frame_sdl_key_rle");
+    auto frame = reporter.ns.find("fishing_frame");
+    if (frame != reporter.ns.end() && frame->second > 0) {
+        std::printf("  %-44s %7.2f us a frame, %.0f frames per second\n", "fishing_frame",
+                    frame->second / 1000.0, 1e9 / frame->second);
+    }
     return 0;
 }

@@ -34,8 +34,36 @@ void PresentIfDrawn(HDC__* dc, platform::PresentReason reason) {
 }  // namespace
 
 namespace {
+
 HDC__* g_openWindowDc = nullptr;
+
+// The game takes a device context or two every frame and gives them back within it; they come
+// from a small fixed pool so that a frame never waits on the allocator. More at once than
+// the pool holds (no caller of ours does that) still works, from the heap.
+constexpr int kPooledDcs = 8;
+HDC__ g_dcPool[kPooledDcs];
+bool g_dcInUse[kPooledDcs] = {};
+
+HDC__* NewDc(HDC__::Kind kind) {
+    for (int i = 0; i < kPooledDcs; ++i) {
+        if (!g_dcInUse[i]) {
+            g_dcInUse[i] = true;
+            g_dcPool[i] = HDC__{kind};
+            return &g_dcPool[i];
+        }
+    }
+    return new HDC__{kind};
 }
+
+void FreeDc(HDC__* dc) {
+    if (dc >= g_dcPool && dc < g_dcPool + kPooledDcs) {
+        g_dcInUse[dc - g_dcPool] = false;
+    } else {
+        delete dc;
+    }
+}
+
+}  // namespace
 
 HDC GetDC(HWND window) {
     if (window == nullptr) {
@@ -44,7 +72,7 @@ HDC GetDC(HWND window) {
     if (!IsWindow(window)) {
         return nullptr;
     }
-    auto* dc = new HDC__{HDC__::Kind::kWindow};
+    HDC__* dc = NewDc(HDC__::Kind::kWindow);
     g_openWindowDc = dc;
     return dc;
 }
@@ -61,7 +89,7 @@ int ReleaseDC(HWND window, HDC dc) {
     if (g_openWindowDc == dc) {
         g_openWindowDc = nullptr;
     }
-    delete dc;
+    FreeDc(dc);
     return 1;
 }
 
@@ -111,7 +139,7 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
 
 HDC CreateCompatibleDC(HDC dc) {
     (void)dc;
-    return new HDC__{HDC__::Kind::kMemory};
+    return NewDc(HDC__::Kind::kMemory);
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
@@ -127,7 +155,7 @@ BOOL DeleteDC(HDC dc) {
     if (dc == nullptr || dc->kind != HDC__::Kind::kMemory) {
         return FALSE;
     }
-    delete dc;
+    FreeDc(dc);
     return TRUE;
 }
 

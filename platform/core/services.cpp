@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/core/backend.h"
-#include "platform/core/device.h"
+#include "platform/core/cue_paths.h"
 #include "platform/core/record.h"
 #include "platform/core/utf.h"
 #include "platform/dialog.h"
@@ -56,15 +56,13 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
 
 BOOL sndPlaySoundW(LPCWSTR path, UINT flags) {
     (void)flags;  // every cue is one-shot and cuts off the one playing
-    std::string devicePath = platform::ToUtf8(path);
+    const platform::CuePath& cue = platform::ResolveCuePath(path);
     platform::Record& record = platform::CallRecord();
     if (record.enabled) {
-        record.cues.push_back(devicePath);
+        record.cues.push_back(cue.devicePath);
     }
-    std::string hostPath =
-        path == nullptr ? std::string() : platform::ResolveDevicePath(devicePath);
-    platform::CurrentBackend().PlayCue(hostPath);
-    return hostPath.empty() ? FALSE : TRUE;
+    platform::CurrentBackend().PlayCue(cue.hostPath);
+    return cue.hostPath.empty() ? FALSE : TRUE;
 }
 
 BOOL SHFullScreen(HWND window, DWORD state) {

@@ -16,7 +16,7 @@ LoopObserver* g_observer = nullptr;
 Record g_record;
 HWND__ g_window;
 HWND__ g_runningCopy;  // never alive: only compared against
-std::deque<MSG> g_queue;
+MessageQueue g_queue;
 std::map<std::u16string, WNDPROC> g_classes;
 bool g_automaticTimers = true;
 
@@ -62,7 +62,7 @@ HWND__* GameWindow() {
     return g_window.alive ? &g_window : nullptr;
 }
 
-std::deque<MSG>& MessageQueue() {
+MessageQueue& TheMessageQueue() {
     return g_queue;
 }
 
@@ -191,13 +191,7 @@ BOOL DestroyWindow(HWND window) {
     w.alive = false;
     platform::g_timers.clear();
     // Messages for a window that no longer exists are dropped; the quit message stays.
-    std::deque<MSG> kept;
-    for (const MSG& m : platform::g_queue) {
-        if (m.hwnd == nullptr) {
-            kept.push_back(m);
-        }
-    }
-    platform::g_queue.swap(kept);
+    platform::g_queue.Filter([](const MSG& m) { return m.hwnd == nullptr; });
     CurrentBackend().CloseWindow();
     return TRUE;
 }

@@ -1,9 +1,9 @@
 // The one window and its message queue, shared by the message, GDI and backend code.
 #pragma once
 
-#include <deque>
 #include <string>
 
+#include "platform/core/message_queue.h"
 #include "platform/core/surface.h"
 #include "platform/window.h"
 
@@ -21,7 +21,7 @@ constexpr int kClientHeight = 293;
 
 // The game's window, or null before CreateWindowExW and after DestroyWindow.
 HWND__* GameWindow();
-std::deque<MSG>& MessageQueue();
+MessageQueue& TheMessageQueue();
 // Posts WM_TIMER for every timer whose period has passed, keeping at most one queued per timer.
 void PostDueTimers(DWORD now);
 // Whether a timer was started with SetTimer (backends driving ticks by script turn the

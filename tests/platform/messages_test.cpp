@@ -78,6 +78,32 @@ TEST_F(MessagesTest, PostedMessagesArriveInOrderOnePerPass) {
     EXPECT_EQ(got[2].message, WM_KEYUP);
 }
 
+// Bursts larger than the queue has held before, posted while older messages still wait, keep
+// their order: a replayed script can post dozens of events before one pass.
+TEST_F(MessagesTest, BurstsKeepTheirOrderAcrossTheQueuesGrowth) {
+    const struct {
+        int post, take;
+    } bursts[] = {{5, 3}, {40, 10}, {1, 20}, {70, 83}};
+    WPARAM next = 0;
+    std::size_t taken = 0;
+    MSG msg{};
+    for (const auto& b : bursts) {
+        for (int i = 0; i < b.post; ++i) {
+            PostMessageW(window, WM_KEYDOWN, next++, 0);
+        }
+        for (int i = 0; i < b.take; ++i) {
+            ASSERT_TRUE(Pass(msg));
+        }
+        taken += static_cast<std::size_t>(b.take);
+    }
+    EXPECT_FALSE(Pass(msg)) << "every message was taken";
+    const auto& got = test::ReceivedMessages();
+    ASSERT_EQ(got.size(), taken);
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        ASSERT_EQ(got[i].wParam, i) << "message " << i;
+    }
+}
+
 TEST_F(MessagesTest, ClosingDestroysTheWindowAndQuitEndsTheLoop) {
     headless::Close();
     MSG msg{};

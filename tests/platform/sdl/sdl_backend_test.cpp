@@ -445,7 +445,7 @@ TEST(SdlWindow, AnInterleavedRevealTakesAboutAQuarterSecond) {
 TEST(SdlWindow, SleepWaitsWhileInputKeepsArriving) {
     REQUIRE_WINDOW();
     Pass();
-    platform::MessageQueue().clear();
+    platform::TheMessageQueue().clear();
     PushKey(SDL_KEYDOWN, SDLK_UP);
     DWORD before = GetTickCount();
     auto start = std::chrono::steady_clock::now();
@@ -459,7 +459,7 @@ TEST(SdlWindow, SleepWaitsWhileInputKeepsArriving) {
         << "the tick count is the wall clock in milliseconds";
     EXPECT_LT((CpuSeconds() - cpuStart) * 1000, wallMs * 0.3);
     bool posted = false;
-    for (const MSG& m : platform::MessageQueue()) {
+    for (const MSG& m : platform::TheMessageQueue()) {
         posted |= m.message == WM_KEYDOWN && m.wParam == VK_UP;
     }
     EXPECT_TRUE(posted) << "a key pressed during the sleep is queued for afterwards";
