@@ -1,6 +1,8 @@
 // Lets the host watch the game's main loop whatever the backend: the pass boundaries and each
-// message handed to the window. The recorder of play sessions is the one user.
+// message handed to the window. The host's recorder, script player and start-up clock use it.
 #pragma once
+
+#include <vector>
 
 #include "platform/window.h"
 
@@ -17,8 +19,10 @@ public:
     virtual void PassEnded() {}
 };
 
-// Null to stop watching. The observer must outlive the main loop.
-void SetLoopObserver(LoopObserver* observer);
-LoopObserver* CurrentLoopObserver();
+// Observers are told in the order they were added; each must outlive the main loop or be
+// removed first.
+void AddLoopObserver(LoopObserver* observer);
+void RemoveLoopObserver(LoopObserver* observer);
+const std::vector<LoopObserver*>& LoopObservers();
 
 }  // namespace platform

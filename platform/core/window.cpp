@@ -1,5 +1,7 @@
 // The window, the message queue and the window timers, shared by every backend.
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "platform/core/backend.h"
 #include "platform/core/loop_observer.h"
@@ -12,7 +14,7 @@ namespace platform {
 namespace {
 
 Backend* g_backend = nullptr;
-LoopObserver* g_observer = nullptr;
+std::vector<LoopObserver*> g_observers;
 Record g_record;
 HWND__ g_window;
 HWND__ g_runningCopy;  // never alive: only compared against
@@ -38,12 +40,17 @@ bool TimerQueued(UINT_PTR id) {
 
 }  // namespace
 
-void SetLoopObserver(LoopObserver* observer) {
-    g_observer = observer;
+void AddLoopObserver(LoopObserver* observer) {
+    g_observers.push_back(observer);
 }
 
-LoopObserver* CurrentLoopObserver() {
-    return g_observer;
+void RemoveLoopObserver(LoopObserver* observer) {
+    g_observers.erase(std::remove(g_observers.begin(), g_observers.end(), observer),
+                      g_observers.end());
+}
+
+const std::vector<LoopObserver*>& LoopObservers() {
+    return g_observers;
 }
 
 void InstallBackend(Backend* backend) {
@@ -96,7 +103,7 @@ namespace {
 
 void PassEnded() {
     platform::CurrentBackend().PassEnded();
-    if (platform::LoopObserver* observer = platform::CurrentLoopObserver()) {
+    for (platform::LoopObserver* observer : platform::LoopObservers()) {
         observer->PassEnded();
     }
 }
@@ -172,7 +179,7 @@ BOOL UpdateWindow(HWND window) {
         return FALSE;
     }
     CurrentBackend().LoopStarting();
-    if (platform::LoopObserver* observer = platform::CurrentLoopObserver()) {
+    for (platform::LoopObserver* observer : platform::LoopObservers()) {
         observer->LoopStarting();
     }
     return TRUE;
@@ -261,9 +268,10 @@ LRESULT DispatchMessageW(const MSG* msg) {
         record.dispatched.push_back(
             {msg->message, msg->wParam, static_cast<long long>(msg->lParam)});
     }
-    platform::LoopObserver* observer = platform::CurrentLoopObserver();
-    if (observer != nullptr && msg != nullptr) {
-        observer->Dispatching(*msg);
+    for (platform::LoopObserver* observer : platform::LoopObservers()) {
+        if (msg != nullptr) {
+            observer->Dispatching(*msg);
+        }
     }
     if (msg != nullptr && msg->hwnd != nullptr && IsWindow(msg->hwnd)) {
         result = msg->hwnd->procedure(msg->hwnd, msg->message, msg->wParam, msg->lParam);

@@ -16,6 +16,8 @@
 #include "platform/host/options.h"
 #include "platform/host/recorder.h"
 #include "platform/host/runner.h"
+#include "platform/host/script_player.h"
+#include "platform/host/startup_clock.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/window.h"
 
@@ -77,6 +79,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    host::StartupClock startupClock;
+    if (startupClock.Start()) {
+        platform::AddLoopObserver(&startupClock);
+    }
     host::Recorder recorder;
     if (!options.record.empty()) {
         if (!recorder.Open(options.record)) {
@@ -84,7 +90,7 @@ int main(int argc, char** argv) {
                          options.record.c_str());
             return 2;
         }
-        platform::SetLoopObserver(&recorder);
+        platform::AddLoopObserver(&recorder);
     }
     if (options.headless) {
         host::RunnerConfig config;
@@ -96,6 +102,11 @@ int main(int argc, char** argv) {
         config.screenshotAt = options.screenshotAt;
         config.script = std::move(script);
         return host::RunHeadless(config);
+    }
+    // A script given to the desktop window is played into it, pass by pass.
+    host::ScriptPlayer player(std::move(script));
+    if (!options.script.empty()) {
+        platform::AddLoopObserver(&player);
     }
     {
         sdl::Config config;
