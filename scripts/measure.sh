@@ -36,7 +36,7 @@ measure() {
   awk -v n="$name" -v c=$((c1 - c0)) -v t="$ticks" -v w=$((w1 - w0)) -v p="$peak" \
     'BEGIN { printf "%-8s CPU %5.2f%% of one core over %.1f s, peak resident memory %.1f MB\n",
              n, 100 * c / t / (w / 1000), w / 1000, p / 1024 }'
-  grep -o 'first frame presented.*' "$log" | sed "s/^/$name   /"
+  grep -o '[a-z, ]* [0-9.]* ms after launch' "$log" | sed "s/^/$name   /"
   rm -f "$log"
 }
 

@@ -54,6 +54,12 @@ public:
         height_ = height;
         int scale = ChooseScale();
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+        // A 240 x 293 picture scaled up 25 times a second is no work for the processor, while
+        // a GPU renderer loads a graphics driver of tens of megabytes (or, with no GPU, a
+        // software rasteriser that costs more than the game). SDL_RENDER_DRIVER and
+        // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         if (config_.fullscreen) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
