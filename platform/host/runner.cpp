@@ -8,6 +8,7 @@
 #include "platform/core/record.h"
 #include "platform/headless/headless.h"
 #include "platform/host.h"
+#include "platform/host/script_player.h"
 #include "platform/window.h"
 
 namespace host {
@@ -56,30 +57,6 @@ std::vector<int> PresentHeights(const std::vector<platform::BlitRecord>& blits) 
 std::string CueName(const std::string& devicePath) {
     std::size_t slash = devicePath.find_last_of('\\');
     return slash == std::string::npos ? devicePath : devicePath.substr(slash);
-}
-
-void Post(const ScriptEvent& e) {
-    using V = ScriptEvent::Verb;
-    switch (e.verb) {
-        case V::kKeyDown:
-            headless::KeyDown(static_cast<UINT>(e.a));
-            break;
-        case V::kKeyUp:
-            headless::KeyUp(static_cast<UINT>(e.a));
-            break;
-        case V::kPenDown:
-            headless::PenDown(static_cast<int>(e.a), static_cast<int>(e.b));
-            break;
-        case V::kPenUp:
-            headless::PenUp(static_cast<int>(e.a), static_cast<int>(e.b));
-            break;
-        case V::kTimer:
-            headless::Timer(static_cast<UINT_PTR>(e.a));
-            break;
-        case V::kClose:
-            headless::Close();
-            break;
-    }
 }
 
 class Session {
@@ -147,7 +124,7 @@ private:
     void BeginPass(long pass) {
         passStart = headless::Now();
         while (next < config.script.size() && config.script[next].pass <= pass) {
-            Post(config.script[next++]);
+            PostScriptEvent(config.script[next++]);
         }
         handler = GameScreenState();
     }

@@ -7,9 +7,7 @@
 
 namespace host {
 
-namespace {
-
-void PostToWindow(const ScriptEvent& e) {
+void PostScriptEvent(const ScriptEvent& e) {
     using V = ScriptEvent::Verb;
     HWND window = platform::GameWindow();
     if (window == nullptr) {
@@ -33,11 +31,10 @@ void PostToWindow(const ScriptEvent& e) {
             PostMessageW(window, WM_CLOSE, 0, 0);
             break;
         case V::kTimer:
-            break;  // the window's own timer ticks
+            PostMessageW(window, WM_TIMER, static_cast<WPARAM>(e.a), 0);
+            break;
     }
 }
-
-}  // namespace
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> script) : script_(std::move(script)) {}
 
@@ -54,7 +51,10 @@ void ScriptPlayer::PassEnded() {
 // Events of a pass are posted before it starts, in file order.
 void ScriptPlayer::PostDue() {
     while (posted_ < script_.size() && script_[posted_].pass <= pass_) {
-        PostToWindow(script_[posted_++]);
+        const ScriptEvent& e = script_[posted_++];
+        if (e.verb != ScriptEvent::Verb::kTimer) {  // the window's own timer ticks
+            PostScriptEvent(e);
+        }
     }
 }
 

@@ -11,6 +11,10 @@
 
 namespace host {
 
+// Posts the event's message to the game's window (a close as WM_CLOSE); nothing when there is
+// no window.
+void PostScriptEvent(const ScriptEvent& e);
+
 class ScriptPlayer : public platform::LoopObserver {
 public:
     explicit ScriptPlayer(std::vector<ScriptEvent> script);
