@@ -144,9 +144,12 @@ TEST(IconReader, ChoosesTheEntryOfTheWantedSizeAndDepth) {
         std::uint32_t colour;
     };
     const Case cases[] = {
-        {32, 8, true, 0xFF888888},  {32, 4, true, 0xFF444444}, {16, 8, true, 0xFF111111},
-        {256, 8, true, 0xFFAAAAAA}, {16, 4, true, 0xFF111111},  // no such depth: the size alone
-                                                                // decides
+        {32, 8, true, 0xFF888888},
+        {32, 4, true, 0xFF444444},
+        {16, 8, true, 0xFF111111},
+        {256, 8, true, 0xFFAAAAAA},
+        {16, 4, true, 0xFF111111},  // no such depth: the size alone
+                                    // decides
         {48, 8, false, 0},
     };
     for (const Case& c : cases) {
