@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything and runs every test, then the robustness runs:
-# the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (with a soak run
-# of 200000 passes), one session traced by both builds and compared, and each fuzz target for
-# a bounded time. The desktop backend's tests run under a virtual X server (Xvfb) and skip
+# Sets up what is missing, builds everything and runs every test, checks the Debian package,
+# then the robustness runs: the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (with a soak run of 200000 passes), one session traced by both
+# builds and compared, and each fuzz target for a bounded time. The desktop backend's tests run under a virtual X server (Xvfb) and skip
 # only where none starts.
-#   REDIZOR_QUICK=1 bash scripts/test.sh   runs only the first, plain suite.
+#   REDIZOR_QUICK=1 bash scripts/test.sh   runs only the first, plain suite and the package check.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${REDIZOR_BUILD_DIR:-$root/build}
@@ -23,6 +23,9 @@ run_suite() {  # build-dir, then extra ctest arguments
 echo "== tests"
 bash "$root/scripts/build.sh"
 run_suite "$build"
+
+echo "== the Debian package: its contents, and its binary run from an unpacked copy"
+bash "$root/scripts/check_package.sh" "$build"
 [ -n "${REDIZOR_QUICK:-}" ] && exit 0
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer, with the soak run"

@@ -160,7 +160,14 @@ std::string UsageText() {
            "  --help              print this text and exit\n"
            "\n"
            "Keys: arrow keys move the boat and the hook, Enter or Space strikes;\n"
-           "the mouse is the stylus.\n";
+           "the mouse is the stylus; F11 or Alt+Enter toggles full screen.\n"
+           "\n"
+           "Gamepad: d-pad or left stick move the boat and the hook, the south button (A)\n"
+           "strikes. The north button (Y) or Back shows or hides a stylus cursor: the stick\n"
+           "and d-pad then move it instead (the d-pad a pixel per press, steadily when\n"
+           "held) and A taps where it points. Pads may be plugged in and out while playing.\n"
+           "\n"
+           "The game waits while its window is unfocused or minimised.\n";
 }
 
 }  // namespace host

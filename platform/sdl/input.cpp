@@ -82,8 +82,16 @@ HostAction InputTranslator::Translate(const SDL_Event& event) {
                     return Post(WM_CLOSE, 0, 0);
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESTORED:
                     return HostAction{HostAction::Kind::kRedraw};
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    return HostAction{HostAction::Kind::kFocusLost};
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    return HostAction{HostAction::Kind::kFocusGained};
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    return HostAction{HostAction::Kind::kMinimized};
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:  // how a minimised, maximised window returns
+                    return HostAction{HostAction::Kind::kRestored};
                 default:
                     return {};
             }

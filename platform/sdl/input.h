@@ -16,6 +16,12 @@ struct HostAction {
         kPost,              // post message/wParam/lParam to the game's window
         kToggleFullScreen,  // F11 or Alt+Enter
         kRedraw,            // the window's picture was lost or resized: show the last frame
+        // The window went out of the player's sight or came back: presentation waits while
+        // it is unfocused or minimised.
+        kFocusLost,
+        kFocusGained,
+        kMinimized,
+        kRestored,  // back from minimised (restored or maximised): also redraw
     };
     Kind kind = Kind::kNone;
     UINT message = 0;

@@ -6,14 +6,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/core/backend.h"
 #include "platform/core/device.h"
 #include "platform/core/window_state.h"
+#include "platform/sdl/controllers.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/gamepad.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/single_instance.h"
+#include "platform/sdl/stylus_cursor.h"
+#include "platform/sdl/window_icon.h"
 
 namespace sdl {
 
@@ -26,6 +31,10 @@ constexpr int kMinAutoScale = 2;
 constexpr std::uint64_t kRevealStepUs = 1000000 / 60;
 // How long WaitForMessage sleeps at most, so due timers are posted promptly.
 constexpr Uint32 kMessageWaitMs = 10;
+// How often a wait wakes to move a gamepad's cursor that is being steered: about 60 Hz.
+constexpr int kCursorStepMs = 16;
+// While the window is away, how often the wait also looks for a second copy's raise request.
+constexpr int kAwayWakeMs = 100;
 
 class SdlBackend : public platform::Backend {
 public:
@@ -43,6 +52,10 @@ public:
         counterHz_ = SDL_GetPerformanceFrequency();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !audio_.Open()) {
             std::fprintf(stderr, "redizor: no audio (%s); running silent\n", SDL_GetError());
+        }
+        // Pads already plugged in arrive as SDL_CONTROLLERDEVICEADDED events, like new ones.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            std::fprintf(stderr, "redizor: no game controllers (%s)\n", SDL_GetError());
         }
         return true;
     }
@@ -70,7 +83,10 @@ public:
             return false;
         }
         fullScreen_ = config_.fullscreen;
+        focused_ = true;
+        minimized_ = false;
         SDL_SetWindowMinimumSize(window_, width, height);
+        SetWindowIconFromDevice(window_);
         // No vsync: the pace is ours, and a blocking present would add to it.
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (renderer_ == nullptr) {
@@ -134,6 +150,7 @@ public:
     }
 
     void Present(const platform::Surface& surface, platform::PresentReason reason) override {
+        WaitWhileAway();
         Show(surface);
         switch (reason) {
             case platform::PresentReason::kFrame:
@@ -190,6 +207,7 @@ public:
             return;
         }
         audio_.Close();
+        controllers_.CloseAll();
         CloseWindow();
         SDL_Quit();
         started_ = false;
@@ -231,11 +249,37 @@ private:
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        if (gamepad_.CursorShown()) {
+            DrawStylusCursor(renderer_, gamepad_.CursorX(), gamepad_.CursorY());
+        }
         SDL_RenderPresent(renderer_);
     }
 
     void Handle(const SDL_Event& event) {
-        HostAction action = input_.Translate(event);
+        if (event.type == SDL_CONTROLLERDEVICEADDED) {
+            controllers_.Added(event.cdevice.which);
+        } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+            controllers_.Removed(event.cdevice.which);
+        }
+        Perform(gamepad_.Translate(event));
+        Perform(input_.Translate(event));
+    }
+
+    void Perform(const std::vector<HostAction>& actions) {
+        bool redraw = false;
+        for (const HostAction& action : actions) {
+            if (action.kind == HostAction::Kind::kRedraw) {
+                redraw = true;  // once for the lot
+            } else {
+                Perform(action);
+            }
+        }
+        if (redraw) {
+            Render();
+        }
+    }
+
+    void Perform(const HostAction& action) {
         switch (action.kind) {
             case HostAction::Kind::kPost:
                 if (HWND window = platform::GameWindow()) {
@@ -248,10 +292,55 @@ private:
             case HostAction::Kind::kRedraw:
                 Render();
                 break;
+            case HostAction::Kind::kFocusLost:
+                focused_ = false;
+                // As SDL does for held keys: their releases would go to another window.
+                Perform(gamepad_.ReleaseAll());
+                break;
+            case HostAction::Kind::kFocusGained:
+                focused_ = true;
+                break;
+            case HostAction::Kind::kMinimized:
+                minimized_ = true;
+                break;
+            case HostAction::Kind::kRestored:
+                minimized_ = false;
+                Render();
+                break;
             case HostAction::Kind::kNone:
                 break;
         }
     }
+
+    // Unfocused or minimised, the window is out of the player's way: frames wait rather than
+    // run unseen. A close request still gets through, so the game can end from there.
+    bool Away() const {
+        if (focused_ && !minimized_) {
+            return false;
+        }
+        for (const MSG& m : platform::MessageQueue()) {
+            if (m.message == WM_CLOSE) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Blocks in the event wait until the window is back; no timers are posted meanwhile, so
+    // the game finds at most one tick waiting when it resumes.
+    void WaitWhileAway() {
+        while (Away()) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, kAwayWakeMs) != 0) {
+                Handle(event);
+            }
+            if (instance_.RaiseRequested()) {
+                RaiseWindow();
+            }
+        }
+    }
+
+    void StepCursor() { Perform(gamepad_.Advance(SDL_GetTicks64())); }
 
     // Takes every waiting event, and a second copy's request to come to the front.
     void Pump() {
@@ -259,6 +348,7 @@ private:
         while (SDL_PollEvent(&event) != 0) {
             Handle(event);
         }
+        StepCursor();
         if (instance_.RaiseRequested()) {
             RaiseWindow();
         }
@@ -274,10 +364,14 @@ private:
             }
             // Rounded up: waking a little early would leave a sub-millisecond busy loop.
             int ms = static_cast<int>((deadlineUs - now + 999) / 1000);
+            if (gamepad_.CursorMoving()) {
+                ms = std::min(ms, kCursorStepMs);
+            }
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, ms) != 0) {
                 Handle(event);
             }
+            StepCursor();
         }
         Pump();
     }
@@ -297,7 +391,11 @@ private:
     SDL_Texture* texture_ = nullptr;
     bool fullScreen_ = false;
     bool presentedSincePoll_ = false;
+    bool focused_ = true;
+    bool minimized_ = false;
     InputTranslator input_;
+    Gamepad gamepad_;
+    OpenControllers controllers_;
     CuePlayer audio_;
     SingleInstance instance_;
 };

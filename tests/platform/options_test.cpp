@@ -1,6 +1,11 @@
 // The host's own command-line options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
 #include "platform/host/options.h"
 
 namespace {
@@ -47,6 +52,27 @@ TEST(OptionsTest, HelpNamesEveryOption) {
          {"--device", "--scale", "--fullscreen", "--fps", "--headless", "--passes", "--pass-ms",
           "--script", "--trace", "--screenshot-dir", "--version"}) {
         EXPECT_NE(help.find(name), std::string::npos) << name;
+    }
+}
+
+// The controls are told twice, by --help and by the manual page; both must name each binding
+// the desktop backend has (a binding changed in one place and not the other shows here).
+TEST(OptionsTest, HelpAndManualPageNameEveryGamepadBinding) {
+    std::ifstream in(REDIZOR_MAN_PAGE);
+    ASSERT_TRUE(in) << REDIZOR_MAN_PAGE;
+    std::stringstream manual;
+    manual << in.rdbuf();
+    const std::pair<const char*, std::string> texts[] = {{"--help", host::UsageText()},
+                                                         {"manual page", manual.str()}};
+    for (auto [which, text] : texts) {
+        SCOPED_TRACE(which);
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        for (const char* binding : {"d-pad", "left stick", "south button (a)", "(y)", "back",
+                                    "stylus cursor", "taps", "minimised"}) {
+            EXPECT_NE(text.find(binding), std::string::npos) << binding;
+        }
+        EXPECT_EQ(text.find("east button"), std::string::npos) << "B does nothing";
     }
 }
 

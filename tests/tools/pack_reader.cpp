@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tools/packgen/icon_files.h"
 #include "tools/packgen/pack.h"
 
 namespace packtest {
@@ -107,21 +108,43 @@ Wav ParseWav(const std::vector<std::uint8_t>& b) {
     return w;
 }
 
-const std::string& PackDir() {
-    static const std::string dir = [] {
-        std::string base =
-            (std::filesystem::temp_directory_path() / "packgen_test_XXXXXX").string();
-        if (!mkdtemp(base.data())) {
-            std::abort();
-        }
-        std::string error;
-        if (!packgen::WritePack(base + "/device", &error)) {
+namespace {
+
+// The temporary folder this test process generates into, removed when it exits.
+const std::string& GeneratedRoot() {
+    static const std::string base = [] {
+        std::string b = (std::filesystem::temp_directory_path() / "packgen_test_XXXXXX").string();
+        if (!mkdtemp(b.data())) {
             std::abort();
         }
         // Left for the process to remove on exit; a leaked copy outlives every static.
-        static const std::string* root = new std::string(base);
+        static const std::string* root = new std::string(b);
         std::atexit([] { std::filesystem::remove_all(*root); });
-        return base + "/device";
+        return b;
+    }();
+    return base;
+}
+
+}  // namespace
+
+const std::string& PackDir() {
+    static const std::string dir = [] {
+        std::string error;
+        if (!packgen::WritePack(GeneratedRoot() + "/device", &error)) {
+            std::abort();
+        }
+        return GeneratedRoot() + "/device";
+    }();
+    return dir;
+}
+
+const std::string& IconThemeDir() {
+    static const std::string dir = [] {
+        std::string error;
+        if (!packgen::WriteIconTheme(GeneratedRoot() + "/icons", &error)) {
+            std::abort();
+        }
+        return GeneratedRoot() + "/icons";
     }();
     return dir;
 }

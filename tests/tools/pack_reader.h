@@ -45,6 +45,8 @@ Wav ParseWav(const std::vector<std::uint8_t>& bytes);
 
 // The folder a pack was generated into for this test process.
 const std::string& PackDir();
+// The folder the icon theme was generated into for this test process (holding hicolor/).
+const std::string& IconThemeDir();
 std::string ImagePath(const std::string& file);
 std::string SoundPath(const std::string& file);
 

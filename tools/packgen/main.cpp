@@ -4,13 +4,14 @@
 #include <cstring>
 #include <string>
 
+#include "tools/packgen/icon_files.h"
 #include "tools/packgen/pack.h"
 
 namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: redizor-pack --out DIR\n"
+                 "usage: redizor-pack --out DIR [--icons DIR]\n"
                  "       redizor-pack --contact-sheet FILE.png [--scale N]\n");
     return 1;
 }
@@ -18,12 +19,14 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, sheet;
+    std::string out, sheet, icons;
     int scale = 1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--out" && i + 1 < argc) {
             out = argv[++i];
+        } else if (a == "--icons" && i + 1 < argc) {
+            icons = argv[++i];
         } else if (a == "--contact-sheet" && i + 1 < argc) {
             sheet = argv[++i];
         } else if (a == "--scale" && i + 1 < argc) {
@@ -32,12 +35,13 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (out.empty() == sheet.empty()) {
+    if (out.empty() == sheet.empty() || (!icons.empty() && out.empty())) {
         return Usage();
     }
     std::string error;
     bool ok = out.empty() ? packgen::WriteContactSheet(sheet, scale, &error)
-                          : packgen::WritePack(out, &error);
+                          : packgen::WritePack(out, &error) &&
+                                (icons.empty() || packgen::WriteIconTheme(icons, &error));
     if (!ok) {
         std::fprintf(stderr, "redizor-pack: %s\n", error.c_str());
         return 2;

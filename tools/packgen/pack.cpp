@@ -7,6 +7,7 @@
 
 #include "tools/packgen/art.h"
 #include "tools/packgen/files.h"
+#include "tools/packgen/icon_files.h"
 #include "tools/packgen/sound.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -146,6 +147,10 @@ bool WritePack(const std::string& dir, std::string* error) {
         if (!put(install / "sound" / cue, EncodeWav(SynthCue(cue), kSampleRate))) {
             return false;
         }
+    }
+    // The program's icon sits with the game's own files; the desktop window shows it.
+    if (!put(install / kProgramIconFile, ProgramIcon())) {
+        return false;
     }
     return put(root / "vorndc8" / "score.uc2", SampleRanking());
 }

@@ -26,8 +26,11 @@ Canvas Render(const PictureSpec& spec);
 // The sample ranking: names that exercise the game's clean-up of the name field.
 std::vector<std::uint8_t> SampleRanking();
 
-// Writes registry.txt, the image and sound folders and the ranking into dir. Returns false and
-// fills *error when something cannot be written.
+// The icon group's file name in the install folder, beside the image and sound folders.
+constexpr const char* kProgramIconFile = "redizor.ico";
+
+// Writes registry.txt, the image and sound folders, the icon and the ranking into dir. Returns
+// false and fills *error when something cannot be written.
 bool WritePack(const std::string& dir, std::string* error);
 
 // Writes every picture on one labelled PNG, scaled up by `scale`; key pixels are shown as a

@@ -1,9 +1,6 @@
 // The SDL backend driven as the game drives it: through the platform's window, message, GDI
 // and timer calls, against a real window on an X display (run under xvfb-run). Without a
 // display every test here skips.
-//
-// The platform keeps one window per process, so the window is made once and shared; ctest
-// runs each test in its own process, and running the binary directly works as well.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -11,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,155 +19,11 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "window_session.h"
 
 namespace {
 
-std::vector<MSG> g_seen;  // what the window procedure was given
-
-LRESULT CALLBACK_RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    g_seen.push_back(MSG{window, message, wParam, lParam, 0, {0, 0}});
-    if (message == WM_CLOSE) {
-        return 0;  // keep the window for the other tests
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-struct Session {
-    bool ok = false;
-    std::string why;
-    HWND window = nullptr;
-};
-
-const Session& OpenSession() {
-    static Session session = [] {
-        Session s;
-        if (std::getenv("DISPLAY") == nullptr) {
-            s.why = "no X display (DISPLAY is unset): run under xvfb-run -a";
-            return s;
-        }
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");  // tests make no noise
-        char folder[] = "/tmp/redizor-sdl-device-XXXXXX";
-        if (::mkdtemp(folder) == nullptr) {
-            s.why = "cannot make a device folder";
-            return s;
-        }
-        sdl::Config config;
-        config.deviceDir = folder;
-        config.instanceScope = "test" + std::to_string(::getpid());
-        if (!sdl::Install(config)) {
-            s.why = std::string("SDL video did not start: ") + SDL_GetError();
-            return s;
-        }
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = CALLBACK_RecordingProc;
-        wc.lpszClassName = u"fishing";
-        RegisterClassW(&wc);
-        s.window =
-            CreateWindowExW(0, u"fishing", u"Redizor", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
-        if (s.window == nullptr || sdl::Window() == nullptr) {
-            s.why = "the window did not open";
-            return s;
-        }
-        ShowWindow(s.window, SW_SHOW);
-        UpdateWindow(s.window);
-        s.ok = true;
-        return s;
-    }();
-    return session;
-}
-
-#define REQUIRE_WINDOW()                    \
-    const Session& session = OpenSession(); \
-    if (!session.ok) {                      \
-        GTEST_SKIP() << session.why;        \
-    }
-
-// One pass of the game's main loop, without the frame handler.
-void Pass() {
-    MSG m;
-    if (PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE) && GetMessageW(&m, nullptr, 0, 0)) {
-        TranslateMessage(&m);
-        DispatchMessageW(&m);
-    }
-}
-
-// Runs passes until the window procedure has seen `count` messages of interest (or ~2 s).
-std::vector<MSG> Collect(std::size_t count, const std::function<bool(UINT)>& interesting) {
-    std::vector<MSG> got;
-    for (int pass = 0; pass < 50 && got.size() < count; ++pass) {
-        std::size_t before = g_seen.size();
-        Pass();
-        for (std::size_t i = before; i < g_seen.size(); ++i) {
-            if (interesting(g_seen[i].message)) {
-                got.push_back(g_seen[i]);
-            }
-        }
-    }
-    return got;
-}
-
-bool IsKey(UINT m) {
-    return m == WM_KEYDOWN || m == WM_KEYUP;
-}
-bool IsPen(UINT m) {
-    return m == WM_LBUTTONDOWN || m == WM_LBUTTONUP;
-}
-
-void PushKey(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.windowID = SDL_GetWindowID(sdl::Window());
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.repeat = repeat;
-    e.key.keysym.sym = sym;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
-}
-
-void PushButton(Uint32 type, int windowX, int windowY) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = SDL_GetWindowID(sdl::Window());
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = windowX;
-    e.button.y = windowY;
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
-}
-
-// Where the picture sits in a window (or output) of this size: the largest whole factor
-// that fits, centred.
-struct Placement {
-    int scale, left, top;
-};
-Placement PictureIn(int width, int height) {
-    int s = std::min(width / 240, height / 293);
-    return {s, (width - 240 * s) / 2, (height - 293 * s) / 2};
-}
-
-Placement WindowPlacement() {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(sdl::Window(), &w, &h);
-    return PictureIn(w, h);
-}
-
-// Resizes the window and lets the resize come through before going on.
-void ResizeWindow(int width, int height) {
-    SDL_SetWindowSize(sdl::Window(), width, height);
-    for (int i = 0; i < 50; ++i) {
-        Pass();
-        int w = 0, h = 0;
-        SDL_GetWindowSize(sdl::Window(), &w, &h);
-        if (w == width && h == height) {
-            break;
-        }
-    }
-    for (int i = 0; i < 3; ++i) {
-        Pass();  // the size-changed event reaches the renderer's viewport
-    }
-}
+using namespace sdltest;
 
 TEST(SdlWindow, OpensTitledAndScaledByAWholeFactor) {
     REQUIRE_WINDOW();
@@ -299,53 +153,6 @@ TEST(SdlWindow, ClosingTheWindowAsksItToClose) {
     EXPECT_EQ(got[0].hwnd, session.window);
 }
 
-// A 240 x 293 8-bit section: left half colour 1, right half colour 2, rows 100-109 colour 3.
-struct Picture {
-    HBITMAP bitmap = nullptr;
-    HDC dc = nullptr;
-};
-
-Picture MakePicture() {
-    struct {
-        BITMAPINFOHEADER header;
-        RGBQUAD colours[256];
-    } info{};
-    info.header.biSize = sizeof(BITMAPINFOHEADER);
-    info.header.biWidth = 240;
-    info.header.biHeight = 293;
-    info.header.biPlanes = 1;
-    info.header.biBitCount = 8;
-    info.colours[1] = RGBQUAD{0, 0, 255, 0};    // blue, green, red: red
-    info.colours[2] = RGBQUAD{255, 128, 0, 0};  // a sky blue
-    info.colours[3] = RGBQUAD{30, 200, 10, 0};  // green
-    void* bits = nullptr;
-    Picture p;
-    p.bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
-                                &bits, nullptr, 0);
-    auto* pixels = static_cast<BYTE*>(bits);
-    for (int y = 0; y < 293; ++y) {
-        BYTE* row = pixels + (292 - y) * 240;  // bottom-up, as the handheld stores it
-        for (int x = 0; x < 240; ++x) {
-            row[x] = (y >= 100 && y < 110) ? 3 : (x < 120 ? 1 : 2);
-        }
-    }
-    p.dc = CreateCompatibleDC(nullptr);
-    SelectObject(p.dc, p.bitmap);
-    return p;
-}
-
-void FreePicture(Picture& p) {
-    DeleteDC(p.dc);
-    DeleteObject(p.bitmap);
-}
-
-// Shows the picture on the window as a game frame.
-void PresentFrame(HWND window, const Picture& p) {
-    HDC dc = GetDC(window);
-    BitBlt(dc, 0, 0, 240, 293, p.dc, 0, 0, SRCCOPY);
-    ReleaseDC(window, dc);
-}
-
 TEST(SdlWindow, APresentedFrameShowsItsPixelsScaledSharply) {
     REQUIRE_WINDOW();
     Picture picture = MakePicture();
@@ -383,13 +190,6 @@ TEST(SdlWindow, APresentedFrameShowsItsPixelsScaledSharply) {
         EXPECT_EQ(at(probe.outX, probe.outY), probe.rgb) << std::hex << at(probe.outX, probe.outY);
     }
     FreePicture(picture);
-}
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 TEST(SdlWindow, TheBusyLoopIsPacedToTheFrameRateWithoutSpinning) {

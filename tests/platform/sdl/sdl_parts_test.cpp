@@ -121,6 +121,9 @@ Expect Toggle() {
 Expect Redraw() {
     return {Kind::kRedraw};
 }
+Expect Is(Kind kind) {
+    return {kind};
+}
 
 struct InputCase {
     const char* name;
@@ -194,6 +197,16 @@ TEST(InputTranslator, EventsBecomeTheHandheldsMessages) {
          {WindowEvent(SDL_WINDOWEVENT_EXPOSED), WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED),
           WindowEvent(SDL_WINDOWEVENT_MOVED)},
          {Redraw(), Redraw(), None()}},
+        {"focus and minimising are reported; a maximise is how a minimised window comes back",
+         {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+          WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_RESTORED),
+          WindowEvent(SDL_WINDOWEVENT_MAXIMIZED), WindowEvent(SDL_WINDOWEVENT_HIDDEN)},
+         {Is(Kind::kFocusLost), Is(Kind::kFocusGained), Is(Kind::kMinimized), Is(Kind::kRestored),
+          Is(Kind::kRestored), None()}},
+        {"another window losing focus is not the game's",
+         {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, kWindowId + 1),
+          WindowEvent(SDL_WINDOWEVENT_MINIMIZED, kWindowId + 1)},
+         {None(), None()}},
     };
     for (const InputCase& c : cases) {
         SCOPED_TRACE(c.name);
