@@ -9,7 +9,7 @@
 
 namespace platform {
 
-class MessageQueue {
+class MessageRing {
 public:
     bool empty() const { return count_ == 0; }
     std::size_t size() const { return count_; }
@@ -44,7 +44,7 @@ public:
 
     class const_iterator {
     public:
-        const_iterator(const MessageQueue* q, std::size_t i) : q_(q), i_(i) {}
+        const_iterator(const MessageRing* q, std::size_t i) : q_(q), i_(i) {}
         const MSG& operator*() const { return (*q_)[i_]; }
         const_iterator& operator++() {
             ++i_;
@@ -53,7 +53,7 @@ public:
         bool operator!=(const const_iterator& other) const { return i_ != other.i_; }
 
     private:
-        const MessageQueue* q_;
+        const MessageRing* q_;
         std::size_t i_;
     };
     const_iterator begin() const { return {this, 0}; }

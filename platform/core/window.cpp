@@ -18,7 +18,7 @@ std::vector<LoopObserver*> g_observers;
 Record g_record;
 HWND__ g_window;
 HWND__ g_runningCopy;  // never alive: only compared against
-MessageQueue g_queue;
+MessageRing g_queue;
 std::map<std::u16string, WNDPROC> g_classes;
 bool g_automaticTimers = true;
 
@@ -69,7 +69,7 @@ HWND__* GameWindow() {
     return g_window.alive ? &g_window : nullptr;
 }
 
-MessageQueue& TheMessageQueue() {
+MessageRing& TheMessageQueue() {
     return g_queue;
 }
 

@@ -21,7 +21,7 @@ constexpr int kClientHeight = 293;
 
 // The game's window, or null before CreateWindowExW and after DestroyWindow.
 HWND__* GameWindow();
-MessageQueue& TheMessageQueue();
+MessageRing& TheMessageQueue();
 // Posts WM_TIMER for every timer whose period has passed, keeping at most one queued per timer.
 void PostDueTimers(DWORD now);
 // Whether a timer was started with SetTimer (backends driving ticks by script turn the

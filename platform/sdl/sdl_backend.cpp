@@ -318,7 +318,7 @@ private:
         if (focused_ && !minimized_) {
             return false;
         }
-        for (const MSG& m : platform::MessageQueue()) {
+        for (const MSG& m : platform::TheMessageQueue()) {
             if (m.message == WM_CLOSE) {
                 return false;
             }

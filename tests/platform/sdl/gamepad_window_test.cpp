@@ -60,7 +60,7 @@ void Settle() {
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     PushPadDevice(SDL_CONTROLLERDEVICEREMOVED, kPad);
     Passes(3);
-    platform::MessageQueue().clear();
+    platform::TheMessageQueue().clear();
     g_seen.clear();
 }
 

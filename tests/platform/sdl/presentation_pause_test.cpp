@@ -81,11 +81,11 @@ void Settle() {
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
     Passes(3);
-    platform::MessageQueue().clear();
+    platform::TheMessageQueue().clear();
 }
 
 bool CloseQueued() {
-    for (const MSG& m : platform::MessageQueue()) {
+    for (const MSG& m : platform::TheMessageQueue()) {
         if (m.message == WM_CLOSE) {
             return true;
         }
@@ -155,7 +155,7 @@ TEST(SdlAway, AFrameWaitsWhileTheWindowIsUnfocusedOrMinimised) {
             PushFor(e, id);
         }
         Pass();
-        platform::MessageQueue().clear();
+        platform::TheMessageQueue().clear();
         Timing t = PresentWhile(session.window, picture, c.later);
         EXPECT_GE(t.wallMs, c.minMs);
         EXPECT_LE(t.wallMs, c.maxMs);
@@ -180,7 +180,7 @@ TEST(SdlAway, AtMostOneTimerTickWaitsWhenTheWindowComesBack) {
     MSG m;
     PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE);  // the loop's next look posts what is due
     int ticks = 0;
-    for (const MSG& queued : platform::MessageQueue()) {
+    for (const MSG& queued : platform::TheMessageQueue()) {
         ticks += queued.message == WM_TIMER && queued.wParam == kTimer;
     }
     EXPECT_EQ(ticks, 1);
