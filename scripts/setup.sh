@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Redizor need.
+# Installs the Debian packages that building, running and testing Redizor need; with --web,
+# also those of the browser build and its test (emscripten, chromium).
 # Idempotent: it asks apt only for what is missing, and does nothing when all is there.
 set -euo pipefail
 
@@ -15,6 +16,14 @@ packages=(
   xfonts-base        # the X fonts SDL's own message boxes are drawn with
   imagemagick        # screenshots of the real window under Xvfb
 )
+
+if [ "${1:-}" = "--web" ]; then
+  packages+=(
+    emscripten  # the C++ to WebAssembly compiler of the browser build
+    chromium    # the headless browser the web build's test plays in
+    python3     # serves the site and drives the browser in that test
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything and runs every test, checks the Debian package,
-# then the robustness runs: the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (with a soak run of 200000 passes), one session traced by both
-# builds and compared, and each fuzz target for a bounded time. The desktop backend's tests run under a virtual X server (Xvfb) and skip
-# only where none starts.
-#   REDIZOR_QUICK=1 bash scripts/test.sh   runs only the first, plain suite and the package check.
+# builds the web version and plays it in headless Chromium, then the robustness runs: the
+# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (with a soak run of
+# 200000 passes), one session traced by both builds and compared, and each fuzz target for a
+# bounded time. The desktop backend's tests run under a virtual X server (Xvfb) and skip only
+# where none starts; the browser test skips only where emscripten or chromium cannot be
+# installed.
+#   REDIZOR_QUICK=1 bash scripts/test.sh   stops after the plain suite, the package check and the
+#                                          browser test.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${REDIZOR_BUILD_DIR:-$root/build}
@@ -26,6 +29,16 @@ run_suite "$build"
 
 echo "== the Debian package: its contents, and its binary run from an unpacked copy"
 bash "$root/scripts/check_package.sh" "$build"
+
+echo "== the web build, played in headless Chromium"
+if bash "$root/scripts/setup.sh" --web; then
+  web=${REDIZOR_WEB_BUILD_DIR:-$root/build-web}
+  bash "$root/scripts/web.sh"
+  python3 "$root/tests/web/browser_test.py" --site "$web/site" --redizor "$build/redizor" \
+    --device "$build/device"
+else
+  echo "SKIPPED: the browser test needs emscripten and chromium, which could not be installed"
+fi
 [ -n "${REDIZOR_QUICK:-}" ] && exit 0
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer, with the soak run"

@@ -10,9 +10,9 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/device.h"
+#include "platform/core/frame_pacer.h"
 #include "platform/core/window_state.h"
 #include "platform/sdl/controllers.h"
-#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/sdl_audio.h"
@@ -40,7 +40,7 @@ class SdlBackend : public platform::Backend {
 public:
     bool Start(const Config& config) {
         config_ = config;
-        pacer_ = FramePacer(config.framesPerSecond);
+        pacer_ = platform::FramePacer(config.framesPerSecond);
         instance_.SetScope(config.instanceScope);
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "redizor: cannot open the display: %s\n", SDL_GetError());
@@ -383,7 +383,7 @@ private:
     Uint64 ticksBase_ = 0;
     Uint64 counterBase_ = 0;
     Uint64 counterHz_ = 1;
-    FramePacer pacer_{25};
+    platform::FramePacer pacer_{25};
     int width_ = platform::kClientWidth;
     int height_ = platform::kClientHeight;
     SDL_Window* window_ = nullptr;

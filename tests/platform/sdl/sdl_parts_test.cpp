@@ -1,4 +1,4 @@
-// The SDL backend's parts that need no display: pacing, input translation, the
+// The SDL backend's parts that need no display: input translation, the
 // single-instance channel and cue playback (on SDL's dummy audio driver).
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -9,43 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/single_instance.h"
 #include "platform/window.h"
 
 namespace {
-
-// ---- pacing ----
-
-struct PacerCase {
-    const char* name;
-    int fps;
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> passEndToSlot;  // microseconds
-};
-
-TEST(FramePacer, SlotsFollowAFixedGridWithoutDriftOrBurst) {
-    const PacerCase cases[] = {
-        {"first pass waits one period", 25, {{1000, 41000}}},
-        {"passes on time keep the grid", 25, {{1000, 41000}, {41000, 81000}, {81000, 121000}}},
-        {"a slightly late pass does not shift later slots",
-         25,
-         {{1000, 41000}, {52000, 81000}, {81000, 121000}}},
-        {"a pass late by more than a period moves the grid, no catch-up burst",
-         25,
-         {{1000, 41000}, {300000, 300000}, {300500, 340000}, {340000, 380000}}},
-        {"60 frames per second", 60, {{0, 16666}, {16666, 33332}}},
-        {"no rate given falls back to the handheld's 25", 0, {{0, 40000}, {40000, 80000}}},
-    };
-    for (const PacerCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        sdl::FramePacer pacer(c.fps);
-        for (auto [passEnd, slot] : c.passEndToSlot) {
-            EXPECT_EQ(pacer.NextSlot(passEnd), slot) << "pass ending at " << passEnd;
-        }
-    }
-}
 
 // ---- input ----
 

@@ -1,8 +1,8 @@
-#include "platform/sdl/frame_pacer.h"
+#include "platform/core/frame_pacer.h"
 
 #include <algorithm>
 
-namespace sdl {
+namespace platform {
 
 namespace {
 constexpr int kDefaultFramesPerSecond = 25;  // the handheld's pace
@@ -21,4 +21,4 @@ std::uint64_t FramePacer::NextSlot(std::uint64_t nowUs) {
     return nextUs_;
 }
 
-}  // namespace sdl
+}  // namespace platform

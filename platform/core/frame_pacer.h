@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace sdl {
+namespace platform {
 
 class FramePacer {
 public:
@@ -22,4 +22,4 @@ private:
     bool started_ = false;
 };
 
-}  // namespace sdl
+}  // namespace platform

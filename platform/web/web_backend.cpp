@@ -1,0 +1,339 @@
+// The web backend. Everything the page does lives in page.js (the RedizorPage object, loaded
+// ahead of the program); this file turns the browser's events into the game's messages and
+// decides when the game waits.
+#include "platform/web/web_backend.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/backend.h"
+#include "platform/core/device.h"
+#include "platform/core/frame_pacer.h"
+#include "platform/core/window_state.h"
+#include "platform/web/canvas_pixels.h"
+#include "platform/web/web_input.h"
+#include "platform/window.h"
+
+// clang-format off
+EM_JS(void, redizor_open_screen, (const char* title, int width, int height), {
+    RedizorPage.openScreen(UTF8ToString(title), width, height);
+});
+EM_JS(void, redizor_show_frame, (const void* rgba, int width, int height), {
+    RedizorPage.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+EM_JS(void, redizor_play_cue, (const char* path), {
+    RedizorPage.playCue(UTF8ToString(path));
+});
+EM_JS(void, redizor_show_dialog, (const char* text, const char* caption), {
+    RedizorPage.showDialog(UTF8ToString(text), UTF8ToString(caption));
+});
+EM_JS(int, redizor_dialog_open, (), {
+    return RedizorPage.dialogOpen() ? 1 : 0;
+});
+EM_JS(void, redizor_canvas_rect, (double* rect), {
+    var r = Module.canvas.getBoundingClientRect();
+    HEAPF64.set([r.left, r.top, r.width, r.height], rect >> 3);
+});
+EM_JS(void, redizor_show_ended, (int exitCode), {
+    RedizorPage.showEnded(exitCode);
+});
+// clang-format on
+
+namespace web {
+
+namespace {
+
+constexpr const char* kScreen = "#screen";
+// The on-screen pad's buttons and the handheld keys they stand for.
+struct PadButton {
+    const char* selector;
+    UINT vk;
+};
+constexpr PadButton kPad[] = {
+    {"#pad-left", VK_LEFT}, {"#pad-up", VK_UP},         {"#pad-right", VK_RIGHT},
+    {"#pad-down", VK_DOWN}, {"#pad-action", VK_RETURN},
+};
+// One interleaved-reveal pass per display refresh: 15 passes in about a quarter second.
+constexpr double kRevealStepMs = 1000.0 / 60;
+// How long the browser gets when the game waits for a message, and while the page is hidden.
+constexpr int kMessageWaitMs = 10;
+constexpr int kHiddenWaitMs = 100;
+constexpr int kDialogWaitMs = 50;
+
+class WebBackend : public platform::Backend {
+public:
+    void Start(const Config& config) {
+        pacer_ = platform::FramePacer(config.framesPerSecond);
+        startMs_ = emscripten_get_now();
+        Listen();
+    }
+
+    bool OpenWindow(const std::string& title, int width, int height) override {
+        redizor_open_screen(title.c_str(), width, height);
+        // The client area starts white, as the window's surface does.
+        platform::Surface blank;
+        blank.Resize(width, height);
+        Show(blank);
+        return true;
+    }
+
+    void CloseWindow() override {}
+
+    void Poll() override {
+        // A pass that showed a frame has already waited for its slot; one that showed nothing
+        // (an idle screen) waits here, which is also where the browser gets its turn.
+        if (!presentedSincePoll_) {
+            WaitUntil(pacer_.NextSlot(Micros()));
+        }
+        presentedSincePoll_ = false;
+    }
+
+    void WaitForMessage() override { emscripten_sleep(kMessageWaitMs); }
+
+    void Present(const platform::Surface& surface, platform::PresentReason reason) override {
+        WaitWhileHidden();
+        Show(surface);
+        switch (reason) {
+            case platform::PresentReason::kFrame:
+                presentedSincePoll_ = true;
+                WaitUntil(pacer_.NextSlot(Micros()));
+                break;
+            case platform::PresentReason::kRevealStep:
+                WaitUntil(Micros() + static_cast<std::uint64_t>(kRevealStepMs * 1000));
+                break;
+            case platform::PresentReason::kSleep:
+                break;  // the sleep that follows is the wait
+        }
+    }
+
+    DWORD Now() override { return static_cast<DWORD>(emscripten_get_now() - startMs_); }
+
+    void Sleep(DWORD ms) override { WaitUntil(Micros() + std::uint64_t{ms} * 1000); }
+
+    void PlayCue(const std::string& hostPath) override { redizor_play_cue(hostPath.c_str()); }
+
+    // A message box holds the program until it is answered, as on the handheld.
+    void ShowMessageBox(const std::string& text, const std::string& caption) override {
+        redizor_show_dialog(text.c_str(), caption.c_str());
+        while (redizor_dialog_open() != 0) {
+            emscripten_sleep(kDialogWaitMs);
+        }
+    }
+
+    void Shutdown(int exitCode) override { Ended(exitCode); }
+
+    void Ended(int exitCode) {
+        if (ended_) {
+            return;
+        }
+        ended_ = true;
+        emscripten_html5_remove_all_event_listeners();
+        redizor_show_ended(exitCode);
+    }
+
+private:
+    std::uint64_t Micros() const {
+        return static_cast<std::uint64_t>((emscripten_get_now() - startMs_) * 1000);
+    }
+
+    void Show(const platform::Surface& surface) {
+        ToCanvasPixels(surface, rgba_);
+        redizor_show_frame(rgba_.data(), surface.width, surface.height);
+    }
+
+    // Gives the browser its turn until the deadline; input arrives meanwhile.
+    void WaitUntil(std::uint64_t deadlineUs) {
+        do {
+            std::uint64_t now = Micros();
+            // Rounded up: waking a little early would only sleep again.
+            int ms = now >= deadlineUs ? 0 : static_cast<int>((deadlineUs - now + 999) / 1000);
+            emscripten_sleep(ms);
+        } while (Micros() < deadlineUs);
+    }
+
+    // A hidden page's frames would run unseen: they wait until it is shown again. (A page
+    // cannot be asked to close; a closed tab simply ends.)
+    void WaitWhileHidden() {
+        while (hidden_) {
+            emscripten_sleep(kHiddenWaitMs);
+        }
+    }
+
+    void Deliver() {
+        if (HWND window = platform::GameWindow()) {
+            for (const Post& p : posts_) {
+                PostMessageW(window, p.message, p.wParam, p.lParam);
+            }
+        }
+        posts_.clear();
+    }
+
+    // Where the canvas is on the page, in CSS pixels: positions arrive relative to the page's
+    // viewport (clientX, clientY), whichever element the event was registered on.
+    struct CanvasRect {
+        double left, top, width, height;
+    };
+    static CanvasRect Canvas() {
+        double r[4] = {0, 0, platform::kClientWidth, platform::kClientHeight};
+        redizor_canvas_rect(r);
+        return {r[0], r[1], r[2], r[3]};
+    }
+    void PenDown(int pointer, double clientX, double clientY) {
+        CanvasRect c = Canvas();
+        input_.PenDown(pointer, clientX - c.left, clientY - c.top, c.width, c.height, posts_);
+    }
+    void PenUp(int pointer, double clientX, double clientY) {
+        CanvasRect c = Canvas();
+        input_.PenUp(pointer, clientX - c.left, clientY - c.top, c.width, c.height, posts_);
+    }
+
+    void Listen();
+
+    static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
+    static EM_BOOL OnMouseDown(int type, const EmscriptenMouseEvent* e, void* self);
+    static EM_BOOL OnMouseUp(int type, const EmscriptenMouseEvent* e, void* self);
+    static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
+    static EM_BOOL OnPadTouch(int type, const EmscriptenTouchEvent* e, void* button);
+    static EM_BOOL OnPadMouse(int type, const EmscriptenMouseEvent* e, void* button);
+    static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
+    static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* e, void* self);
+
+    platform::FramePacer pacer_{25};
+    double startMs_ = 0;
+    bool presentedSincePoll_ = false;
+    bool hidden_ = false;
+    bool ended_ = false;
+    UINT mousePadKey_ = 0;  // the pad button held with the mouse, if any
+    WebInput input_;
+    std::vector<Post> posts_;
+    std::vector<std::uint32_t> rgba_;
+};
+
+WebBackend g_backend;
+
+EM_BOOL WebBackend::OnKey(int type, const EmscriptenKeyboardEvent* e, void*) {
+    // Browser and system shortcuts stay theirs.
+    if (e->ctrlKey || e->altKey || e->metaKey) {
+        return EM_FALSE;
+    }
+    bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
+    bool ours = g_backend.input_.Key(e->key, down, e->repeat != 0, g_backend.posts_);
+    g_backend.Deliver();
+    return ours ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL WebBackend::OnMouseDown(int, const EmscriptenMouseEvent* e, void*) {
+    if (e->button != 0) {
+        return EM_FALSE;
+    }
+    g_backend.PenDown(WebInput::kMousePointer, e->clientX, e->clientY);
+    g_backend.Deliver();
+    return EM_TRUE;
+}
+
+// Registered on the window: a press on the canvas is released wherever the mouse has gone.
+EM_BOOL WebBackend::OnMouseUp(int, const EmscriptenMouseEvent* e, void*) {
+    if (e->button != 0) {
+        return EM_FALSE;
+    }
+    g_backend.PenUp(WebInput::kMousePointer, e->clientX, e->clientY);
+    if (g_backend.mousePadKey_ != 0) {
+        g_backend.input_.PadButton(g_backend.mousePadKey_, false, g_backend.posts_);
+        g_backend.mousePadKey_ = 0;
+    }
+    g_backend.Deliver();
+    return EM_FALSE;
+}
+
+EM_BOOL WebBackend::OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) {
+            continue;
+        }
+        int id = static_cast<int>(t.identifier);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            g_backend.PenDown(id, t.clientX, t.clientY);
+        } else {
+            g_backend.PenUp(id, t.clientX, t.clientY);
+        }
+    }
+    g_backend.Deliver();
+    return EM_TRUE;  // no scrolling, zooming or mouse events made up from the touch
+}
+
+EM_BOOL WebBackend::OnPadTouch(int type, const EmscriptenTouchEvent*, void* button) {
+    UINT vk = static_cast<const PadButton*>(button)->vk;
+    g_backend.input_.PadButton(vk, type == EMSCRIPTEN_EVENT_TOUCHSTART, g_backend.posts_);
+    g_backend.Deliver();
+    return EM_TRUE;
+}
+
+EM_BOOL WebBackend::OnPadMouse(int, const EmscriptenMouseEvent* e, void* button) {
+    if (e->button != 0) {
+        return EM_FALSE;
+    }
+    UINT vk = static_cast<const PadButton*>(button)->vk;
+    g_backend.mousePadKey_ = vk;
+    g_backend.input_.PadButton(vk, true, g_backend.posts_);
+    g_backend.Deliver();
+    return EM_TRUE;
+}
+
+EM_BOOL WebBackend::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    g_backend.hidden_ = e->hidden != 0;
+    if (g_backend.hidden_) {
+        g_backend.input_.ReleaseAll(g_backend.posts_);
+        g_backend.Deliver();
+    }
+    return EM_FALSE;
+}
+
+EM_BOOL WebBackend::OnBlur(int, const EmscriptenFocusEvent*, void*) {
+    g_backend.input_.ReleaseAll(g_backend.posts_);
+    g_backend.Deliver();
+    return EM_FALSE;
+}
+
+void WebBackend::Listen() {
+    const char* page = EMSCRIPTEN_EVENT_TARGET_DOCUMENT;
+    const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+    emscripten_set_keydown_callback(page, this, EM_FALSE, OnKey);
+    emscripten_set_keyup_callback(page, this, EM_FALSE, OnKey);
+    emscripten_set_mousedown_callback(kScreen, this, EM_FALSE, OnMouseDown);
+    emscripten_set_mouseup_callback(window, this, EM_FALSE, OnMouseUp);
+    emscripten_set_touchstart_callback(kScreen, this, EM_FALSE, OnTouch);
+    emscripten_set_touchend_callback(kScreen, this, EM_FALSE, OnTouch);
+    emscripten_set_touchcancel_callback(kScreen, this, EM_FALSE, OnTouch);
+    for (const PadButton& b : kPad) {
+        void* button = const_cast<PadButton*>(&b);
+        emscripten_set_touchstart_callback(b.selector, button, EM_FALSE, OnPadTouch);
+        emscripten_set_touchend_callback(b.selector, button, EM_FALSE, OnPadTouch);
+        emscripten_set_touchcancel_callback(b.selector, button, EM_FALSE, OnPadTouch);
+        emscripten_set_mousedown_callback(b.selector, button, EM_FALSE, OnPadMouse);
+    }
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
+    emscripten_set_blur_callback(window, this, EM_FALSE, OnBlur);
+    EmscriptenVisibilityChangeEvent state{};
+    if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS) {
+        hidden_ = state.hidden != 0;
+    }
+}
+
+}  // namespace
+
+void Install(const Config& config) {
+    g_backend.Start(config);
+    platform::SetDeviceRoot(config.deviceDir);
+    platform::InstallBackend(&g_backend);
+}
+
+void Ended(int exitCode) {
+    g_backend.Ended(exitCode);
+}
+
+}  // namespace web
