@@ -39,10 +39,23 @@ class Failure(Exception):
     pass
 
 
-def serve(site):
+def serve(site, replaced=None):
+    """Serves the site on 127.0.0.1; replaced maps a path to the bytes served instead."""
+    replaced = replaced or {}
+
     class Quiet(http.server.SimpleHTTPRequestHandler):
         extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                           ".wasm": "application/wasm", ".data": "application/octet-stream"}
+
+        def do_GET(self):
+            body = replaced.get(self.path)
+            if body is None:
+                return super().do_GET()
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
 
         def log_message(self, *args):
             pass
@@ -162,6 +175,105 @@ def play(page, url, refs, screenshots):
           f"{stats['decodedCues']} decoded")
 
 
+def phone(browser, url, refs, screenshots):
+    """A phone's screen: touches are the stylus, the on-screen pad the keys."""
+    titles, rounds, round_mask = refs
+    browser.call("Emulation.setDeviceMetricsOverride",
+                 {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    try:
+        page = Page(browser)
+        browser.call("Page.navigate", {"url": url})
+        page.wait_for("the title on a phone", lambda c: c in titles, 30)
+        check(browser.evaluate("!document.getElementById('pad').hidden"),
+              "no on-screen pad on a touch screen")
+        width = browser.evaluate("document.getElementById('screen').getBoundingClientRect().width")
+        check(abs(width * 3 - 240 * 4) < 0.01,
+              f"the canvas is {width} CSS pixels wide, not 4 device pixels a game pixel")
+
+        def touch(kind, x=0, y=0):
+            points = [{"x": x, "y": y, "id": 1}] if kind != "touchEnd" else []
+            browser.call("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+        touch("touchStart", *page.client_to_page(*START_AREA))
+        touch("touchEnd")
+        in_round = lambda c: frames.share_matching(c, rounds[0], round_mask) > 0.95  # noqa: E731
+        first = page.wait_for("the round after a touch on the start area", in_round, 15)
+
+        def centre(element):
+            return browser.evaluate(
+                f"(() => {{ const r = document.getElementById('{element}')"
+                ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];"
+                " })()")
+
+        touch("touchStart", *centre("pad-right"))
+        time.sleep(1.5)
+        touch("touchEnd")
+        rowed = page.canvas()
+        check(in_round(rowed) and frames.count_differing(first, rowed) > 0,
+              "holding the pad's right button did not row on")
+        touch("touchStart", *centre("pad-action"))
+        touch("touchEnd")
+        time.sleep(0.5)
+        check("taken_fish.mc8" in page.stats()["cues"], "the pad's action button did not strike")
+        errors = browser.page_errors()
+        check(not errors, f"the page reported errors: {errors}")
+        if screenshots:
+            page.screenshot(os.path.join(screenshots, "web_phone.png"))
+        print("a phone: a touch opened the round, the pad rowed and struck")
+    finally:
+        browser.call("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        browser.call("Emulation.clearDeviceMetricsOverride")
+
+
+def broken_install(browser, site):
+    """A device whose registry lacks the game's key: the game's two boxes are shown in the
+    page, each holds the program until answered, and the page then says the game stopped."""
+    with open(os.path.join(site, "redizor.data"), "rb") as f:
+        data = f.read()
+    key = b"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Apps"
+    check(data.count(key) == 1, "the registry's key is not in the data pack once")
+    server = serve(site, {"/redizor.data": data.replace(key, key.replace(b"Apps", b"Appz"))})
+    try:
+        page = Page(browser)
+        browser.call("Page.navigate",
+                     {"url": f"http://127.0.0.1:{server.server_address[1]}/index.html"})
+        dialog_text = ("(() => document.getElementById('dialog').hidden ? null :"
+                       " document.getElementById('dialog-caption').textContent + ': ' +"
+                       " document.getElementById('dialog-text').textContent)()")
+        # The second box names the first picture it could not open.
+        answers = [("Message: This is a problem in process of installation please reinstall",
+                    "key"),
+                   ("Can't load this image1!: \\image\\n_set_scr.dc8", "click")]
+        for text, answer in answers:
+            deadline = time.monotonic() + 20
+            while browser.evaluate(dialog_text) is None and time.monotonic() < deadline:
+                time.sleep(0.1)
+            shown = browser.evaluate(dialog_text)
+            check(shown == text, f"the page's message box says {shown!r}, not {text!r}")
+            time.sleep(0.5)  # the program must still be waiting for the answer
+            check(browser.evaluate(dialog_text) == text, "the box closed unanswered")
+            check(page.stats()["ended"] is None, "the game went on past an unanswered box")
+            if answer == "key":
+                page.key("keyDown", "Enter", "Enter", 13)
+                page.key("keyUp", "Enter", "Enter", 13)
+            else:
+                browser.evaluate("document.getElementById('dialog-ok').click()")
+            deadline = time.monotonic() + 5
+            while browser.evaluate(dialog_text) == text and time.monotonic() < deadline:
+                time.sleep(0.1)
+        deadline = time.monotonic() + 10
+        while page.stats()["ended"] is None and time.monotonic() < deadline:
+            time.sleep(0.1)
+        ended = page.stats()["ended"]
+        check(ended not in (None, 0), f"the game's end was reported as {ended}, not a failure")
+        check(browser.evaluate("!document.getElementById('ended').hidden"),
+              "the page does not say that the game has stopped")
+        print(f"a broken install: both boxes shown and answered, the game stopped ({ended})")
+    finally:
+        server.shutdown()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--site", required=True)
@@ -212,6 +324,9 @@ def main():
         errors = browser.page_errors()
         check(not errors, f"the second load reported errors: {errors}")
         print("title shown again")
+        browser.events.clear()
+        phone(browser, url, (titles, rounds, round_mask), args.screenshots)
+        broken_install(browser, args.site)
     except (Failure, cdp.BrowserError) as failure:
         print(f"browser test FAILED: {failure}")
         return 1
