@@ -27,8 +27,6 @@ namespace {
 // Room left for the window manager's title bar and borders when picking a scale that fits.
 constexpr int kDecorationAllowance = 48;
 constexpr int kMinAutoScale = 2;
-// One interleaved-reveal pass per display refresh: 15 passes in about a quarter second.
-constexpr std::uint64_t kRevealStepUs = 1000000 / 60;
 // How long WaitForMessage sleeps at most, so due timers are posted promptly.
 constexpr Uint32 kMessageWaitMs = 10;
 // How often a wait wakes to move a gamepad's cursor that is being steered: about 60 Hz.
@@ -158,7 +156,7 @@ public:
                 WaitForSlot();
                 break;
             case platform::PresentReason::kRevealStep:
-                WaitUntil(Micros() + kRevealStepUs);
+                WaitUntil(Micros() + platform::kRevealStepUs);
                 break;
             case platform::PresentReason::kSleep:
                 break;  // the sleep that follows is the wait

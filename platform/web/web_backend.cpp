@@ -57,8 +57,6 @@ constexpr PadButton kPad[] = {
     {"#pad-left", VK_LEFT}, {"#pad-up", VK_UP},         {"#pad-right", VK_RIGHT},
     {"#pad-down", VK_DOWN}, {"#pad-action", VK_RETURN},
 };
-// One interleaved-reveal pass per display refresh: 15 passes in about a quarter second.
-constexpr double kRevealStepMs = 1000.0 / 60;
 // How long the browser gets when the game waits for a message, and while the page is hidden.
 constexpr int kMessageWaitMs = 10;
 constexpr int kHiddenWaitMs = 100;
@@ -103,7 +101,7 @@ public:
                 WaitUntil(pacer_.NextSlot(Micros()));
                 break;
             case platform::PresentReason::kRevealStep:
-                WaitUntil(Micros() + static_cast<std::uint64_t>(kRevealStepMs * 1000));
+                WaitUntil(Micros() + platform::kRevealStepUs);
                 break;
             case platform::PresentReason::kSleep:
                 break;  // the sleep that follows is the wait
@@ -216,8 +214,8 @@ private:
 WebBackend g_backend;
 
 EM_BOOL WebBackend::OnKey(int type, const EmscriptenKeyboardEvent* e, void*) {
-    // Browser and system shortcuts stay theirs.
-    if (e->ctrlKey || e->altKey || e->metaKey) {
+    // Browser and system shortcuts stay theirs; an open message box has the keyboard.
+    if (e->ctrlKey || e->altKey || e->metaKey || redizor_dialog_open() != 0) {
         return EM_FALSE;
     }
     bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
