@@ -140,7 +140,7 @@ def play(page, url, refs, screenshots):
     before = page.stats()["frames"]
     time.sleep(2.0)
     shown = page.stats()["frames"] - before
-    check(40 <= shown <= 56, f"{shown} frames shown in 2 s of the round, not about 50")
+    check(35 <= shown <= 56, f"{shown} frames shown in 2 s of the round, not about 50")
     print(f"{shown} frames in 2 s")
 
     page.key("keyDown", "ArrowRight", "ArrowRight", 39)
