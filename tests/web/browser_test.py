@@ -70,8 +70,23 @@ class Page:
     def __init__(self, browser):
         self.browser = browser
 
+    def value(self, expression):
+        """The expression's value, or None while a navigation has no page to ask yet."""
+        try:
+            return self.browser.evaluate(expression)
+        except cdp.BrowserError:
+            return None
+
+    def poll(self, expression, until, timeout):
+        deadline = time.monotonic() + timeout
+        value = self.value(expression)
+        while not until(value) and time.monotonic() < deadline:
+            time.sleep(0.1)
+            value = self.value(expression)
+        return value
+
     def canvas(self):
-        encoded = self.browser.evaluate(CANVAS_PIXELS)
+        encoded = self.value(CANVAS_PIXELS)
         return frames.rgb_of_rgba(base64.b64decode(encoded)) if encoded else None
 
     def wait_for(self, what, test, timeout):
@@ -238,18 +253,16 @@ def broken_install(browser, site):
         page = Page(browser)
         browser.call("Page.navigate",
                      {"url": f"http://127.0.0.1:{server.server_address[1]}/index.html"})
-        dialog_text = ("(() => document.getElementById('dialog').hidden ? null :"
+        dialog_text = ("(() => { const d = document.getElementById('dialog');"
+                       " return !d || d.hidden ? null :"
                        " document.getElementById('dialog-caption').textContent + ': ' +"
-                       " document.getElementById('dialog-text').textContent)()")
+                       " document.getElementById('dialog-text').textContent; })()")
         # The second box names the first picture it could not open.
         answers = [("Message: This is a problem in process of installation please reinstall",
                     "key"),
                    ("Can't load this image1!: \\image\\n_set_scr.dc8", "click")]
         for text, answer in answers:
-            deadline = time.monotonic() + 20
-            while browser.evaluate(dialog_text) is None and time.monotonic() < deadline:
-                time.sleep(0.1)
-            shown = browser.evaluate(dialog_text)
+            shown = page.poll(dialog_text, lambda v: v is not None, 20)
             check(shown == text, f"the page's message box says {shown!r}, not {text!r}")
             time.sleep(0.5)  # the program must still be waiting for the answer
             check(browser.evaluate(dialog_text) == text, "the box closed unanswered")
@@ -259,13 +272,8 @@ def broken_install(browser, site):
                 page.key("keyUp", "Enter", "Enter", 13)
             else:
                 browser.evaluate("document.getElementById('dialog-ok').click()")
-            deadline = time.monotonic() + 5
-            while browser.evaluate(dialog_text) == text and time.monotonic() < deadline:
-                time.sleep(0.1)
-        deadline = time.monotonic() + 10
-        while page.stats()["ended"] is None and time.monotonic() < deadline:
-            time.sleep(0.1)
-        ended = page.stats()["ended"]
+            page.poll(dialog_text, lambda v, t=text: v != t, 5)
+        ended = page.poll("RedizorPage.stats.ended", lambda v: v is not None, 10)
         check(ended not in (None, 0), f"the game's end was reported as {ended}, not a failure")
         check(browser.evaluate("!document.getElementById('ended').hidden"),
               "the page does not say that the game has stopped")
