@@ -5,10 +5,6 @@
 
 namespace platform {
 
-// How long a windowed backend shows each pass of an interleaved reveal: one display refresh,
-// so the 15 passes take about a quarter second.
-constexpr std::uint64_t kRevealStepUs = 1000000 / 60;
-
 class FramePacer {
 public:
     explicit FramePacer(int framesPerSecond);

@@ -10,7 +10,7 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/device.h"
-#include "platform/core/frame_pacer.h"
+#include "platform/core/pass_pacer.h"
 #include "platform/core/window_state.h"
 #include "platform/sdl/controllers.h"
 #include "platform/sdl/gamepad.h"
@@ -38,7 +38,7 @@ class SdlBackend : public platform::Backend {
 public:
     bool Start(const Config& config) {
         config_ = config;
-        pacer_ = platform::FramePacer(config.framesPerSecond);
+        pacing_ = platform::PassPacer(config.framesPerSecond);
         instance_.SetScope(config.instanceScope);
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "redizor: cannot open the display: %s\n", SDL_GetError());
@@ -131,12 +131,9 @@ public:
 
     void Poll() override {
         Pump();
-        // A pass that showed a frame has already waited for its slot; one that showed
-        // nothing (an idle screen) waits here, so the loop never spins.
-        if (!presentedSincePoll_) {
-            WaitForSlot();
+        if (auto until = pacing_.AtPoll(Micros())) {
+            WaitUntil(*until);
         }
-        presentedSincePoll_ = false;
     }
 
     void WaitForMessage() override {
@@ -150,16 +147,8 @@ public:
     void Present(const platform::Surface& surface, platform::PresentReason reason) override {
         WaitWhileAway();
         Show(surface);
-        switch (reason) {
-            case platform::PresentReason::kFrame:
-                presentedSincePoll_ = true;
-                WaitForSlot();
-                break;
-            case platform::PresentReason::kRevealStep:
-                WaitUntil(Micros() + platform::kRevealStepUs);
-                break;
-            case platform::PresentReason::kSleep:
-                break;  // the sleep that follows is the wait
+        if (auto until = pacing_.AfterPresent(reason, Micros())) {
+            WaitUntil(*until);
         }
     }
 
@@ -374,21 +363,18 @@ private:
         Pump();
     }
 
-    void WaitForSlot() { WaitUntil(pacer_.NextSlot(Micros())); }
-
     Config config_;
     bool started_ = false;
     Uint64 ticksBase_ = 0;
     Uint64 counterBase_ = 0;
     Uint64 counterHz_ = 1;
-    platform::FramePacer pacer_{25};
+    platform::PassPacer pacing_{25};
     int width_ = platform::kClientWidth;
     int height_ = platform::kClientHeight;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     bool fullScreen_ = false;
-    bool presentedSincePoll_ = false;
     bool focused_ = true;
     bool minimized_ = false;
     InputTranslator input_;

@@ -12,7 +12,7 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/device.h"
-#include "platform/core/frame_pacer.h"
+#include "platform/core/pass_pacer.h"
 #include "platform/core/window_state.h"
 #include "platform/web/canvas_pixels.h"
 #include "platform/web/web_input.h"
@@ -65,7 +65,7 @@ constexpr int kDialogWaitMs = 50;
 class WebBackend : public platform::Backend {
 public:
     void Start(const Config& config) {
-        pacer_ = platform::FramePacer(config.framesPerSecond);
+        pacing_ = platform::PassPacer(config.framesPerSecond);
         startMs_ = emscripten_get_now();
         Listen();
     }
@@ -81,13 +81,11 @@ public:
 
     void CloseWindow() override {}
 
+    // An idle pass's wait is also where the browser gets its turn on a screen that is still.
     void Poll() override {
-        // A pass that showed a frame has already waited for its slot; one that showed nothing
-        // (an idle screen) waits here, which is also where the browser gets its turn.
-        if (!presentedSincePoll_) {
-            WaitUntil(pacer_.NextSlot(Micros()));
+        if (auto until = pacing_.AtPoll(Micros())) {
+            WaitUntil(*until);
         }
-        presentedSincePoll_ = false;
     }
 
     void WaitForMessage() override { emscripten_sleep(kMessageWaitMs); }
@@ -95,16 +93,8 @@ public:
     void Present(const platform::Surface& surface, platform::PresentReason reason) override {
         WaitWhileHidden();
         Show(surface);
-        switch (reason) {
-            case platform::PresentReason::kFrame:
-                presentedSincePoll_ = true;
-                WaitUntil(pacer_.NextSlot(Micros()));
-                break;
-            case platform::PresentReason::kRevealStep:
-                WaitUntil(Micros() + platform::kRevealStepUs);
-                break;
-            case platform::PresentReason::kSleep:
-                break;  // the sleep that follows is the wait
+        if (auto until = pacing_.AfterPresent(reason, Micros())) {
+            WaitUntil(*until);
         }
     }
 
@@ -200,9 +190,8 @@ private:
     static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
     static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* e, void* self);
 
-    platform::FramePacer pacer_{25};
+    platform::PassPacer pacing_{25};
     double startMs_ = 0;
-    bool presentedSincePoll_ = false;
     bool hidden_ = false;
     bool ended_ = false;
     UINT mousePadKey_ = 0;  // the pad button held with the mouse, if any

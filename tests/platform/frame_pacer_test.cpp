@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/core/pass_pacer.h"
 
 namespace {
 
@@ -33,6 +37,54 @@ TEST(FramePacer, SlotsFollowAFixedGridWithoutDriftOrBurst) {
         platform::FramePacer pacer(c.fps);
         for (auto [passEnd, slot] : c.passEndToSlot) {
             EXPECT_EQ(pacer.NextSlot(passEnd), slot) << "pass ending at " << passEnd;
+        }
+    }
+}
+
+// ---- where a pass waits ----
+
+struct PassStep {
+    const char* what;  // "poll", "frame", "reveal" or "sleep"
+    std::uint64_t nowUs;
+    std::optional<std::uint64_t> untilUs;
+};
+
+std::optional<std::uint64_t> Take(platform::PassPacer& pacing, const PassStep& step) {
+    const std::string what = step.what;
+    if (what == "poll") {
+        return pacing.AtPoll(step.nowUs);
+    }
+    platform::PresentReason reason = what == "frame"    ? platform::PresentReason::kFrame
+                                     : what == "reveal" ? platform::PresentReason::kRevealStep
+                                                        : platform::PresentReason::kSleep;
+    return pacing.AfterPresent(reason, step.nowUs);
+}
+
+TEST(PassPacer, EachPassWaitsOnceAndOnlyWhereItShould) {
+    const struct {
+        const char* name;
+        std::vector<PassStep> steps;
+    } cases[] = {
+        {"a pass that shows a frame waits at the present, not again at the next poll",
+         {{"frame", 1000, 41000}, {"poll", 41000, std::nullopt}, {"frame", 45000, 81000}}},
+        {"an idle pass waits at its poll for the next slot on the same grid",
+         {{"poll", 0, 40000},
+          {"poll", 40000, 80000},
+          {"frame", 81000, 120000},
+          {"poll", 120000, std::nullopt},
+          {"poll", 121500, 160000}}},
+        {"reveal steps wait a display refresh each and leave the frame grid alone",
+         {{"reveal", 5000, 5000 + platform::kRevealStepUs},
+          {"reveal", 30000, 30000 + platform::kRevealStepUs},
+          {"poll", 50000, 90000}}},
+        {"a present before a sleep does not wait, and does not excuse the next poll",
+         {{"sleep", 2000, std::nullopt}, {"poll", 1502000, 1542000}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::PassPacer pacing(25);
+        for (const PassStep& step : c.steps) {
+            EXPECT_EQ(Take(pacing, step), step.untilUs) << step.what << " at " << step.nowUs;
         }
     }
 }
