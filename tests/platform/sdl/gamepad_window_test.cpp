@@ -155,13 +155,7 @@ TEST(SdlGamepad, TheStylusCursorIsDrawnOverTheFrameAndTapsWhereItPoints) {
 
     PushPadButton(kPad, SDL_CONTROLLER_BUTTON_A, true);
     PushPadButton(kPad, SDL_CONTROLLER_BUTTON_A, false);
-    std::vector<MSG> taps = Collect(2, IsPen);
-    ASSERT_EQ(taps.size(), 2u);
-    EXPECT_EQ(taps[0].message, WM_LBUTTONDOWN);
-    EXPECT_EQ(taps[1].message, WM_LBUTTONUP);
-    for (const MSG& m : taps) {
-        EXPECT_EQ(m.lParam, MAKELPARAM(30, 40));
-    }
+    ExpectTapAt(30, 40);
     for (const MSG& m : g_seen) {
         EXPECT_FALSE(IsKey(m.message)) << "the stick and d-pad moved the cursor, not the boat";
     }

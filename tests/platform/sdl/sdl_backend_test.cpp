@@ -87,14 +87,7 @@ TEST(SdlWindow, ClicksArriveAtTheClientPixelUnderThePointer) {
         int wy = p.top + c.y * p.scale + p.scale / 2;
         PushButton(SDL_MOUSEBUTTONDOWN, wx, wy);
         PushButton(SDL_MOUSEBUTTONUP, wx, wy);
-        std::vector<MSG> got = Collect(2, IsPen);
-        ASSERT_EQ(got.size(), 2u);
-        EXPECT_EQ(got[0].message, WM_LBUTTONDOWN);
-        EXPECT_EQ(got[1].message, WM_LBUTTONUP);
-        for (const MSG& m : got) {
-            EXPECT_EQ(LOWORD(m.lParam), c.x);
-            EXPECT_EQ(HIWORD(m.lParam), c.y);
-        }
+        ExpectTapAt(c.x, c.y);
     }
     // A press on the bar left of the picture lands on its left edge.
     ResizeWindow(w0 + 100, h0);

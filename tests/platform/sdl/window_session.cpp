@@ -118,6 +118,17 @@ bool IsPen(UINT m) {
     return m == WM_LBUTTONDOWN || m == WM_LBUTTONUP;
 }
 
+void ExpectTapAt(int x, int y) {
+    std::vector<MSG> got = Collect(2, IsPen);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].message, WM_LBUTTONDOWN);
+    EXPECT_EQ(got[1].message, WM_LBUTTONUP);
+    for (const MSG& m : got) {
+        EXPECT_EQ(LOWORD(m.lParam), x);
+        EXPECT_EQ(HIWORD(m.lParam), y);
+    }
+}
+
 void PushKey(Uint32 type, SDL_Keycode sym, Uint8 repeat) {
     SDL_Event e{};
     e.type = type;

@@ -43,6 +43,9 @@ void Passes(int count);
 std::vector<MSG> Collect(std::size_t count, const std::function<bool(UINT)>& interesting);
 bool IsKey(UINT m);
 bool IsPen(UINT m);
+// Collects the stylus messages a tap makes and checks they are a press and a release, both at
+// client pixel (x, y).
+void ExpectTapAt(int x, int y);
 
 void PushKey(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0);
 void PushButton(Uint32 type, int windowX, int windowY);
