@@ -20,3 +20,7 @@ extern HDC g_hdc;
 extern BYTE g_screen;
 
 LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The program's entry, as on the handheld: the host picks a backend, then calls it. Returns the
+// exit code.
+int WinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int showCommand);

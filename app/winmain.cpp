@@ -2,7 +2,6 @@
 #include "app/shell.h"
 #include "assets/catalogue.h"
 #include "game/fishing_frame.h"
-#include "platform/host.h"
 #include "platform/shell.h"
 #include "platform/window.h"
 #include "screens/intro.h"

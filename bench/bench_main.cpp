@@ -9,8 +9,9 @@
 #include <map>
 #include <string>
 
+#include "app/shell.h"
+#include "platform/core/observer.h"
 #include "platform/headless/headless.h"
-#include "platform/host.h"
 #include "platform/window.h"
 
 namespace bench {
@@ -27,8 +28,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            ns[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e9 /
-                                     benchmark::GetTimeUnitMultiplier(r.time_unit);
+            ns[r.benchmark_name()] =
+                r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
         }
     }
 };
@@ -61,11 +62,17 @@ int main(int argc, char** argv) {
     headless::Config config;
     config.deviceDir = REDIZOR_BENCH_DEVICE_DIR;
     config.quiet = true;
-    config.maxPasses = 1;
     headless::Install(config);
-    headless::Log().enabled = false;  // keep the record of platform calls from growing
-    RatioReporter reporter;
-    headless::SetLoopStartHook([&] { benchmark::RunSpecifiedBenchmarks(&reporter); });
+    // The benchmarks run once the game has loaded its pictures; then the game is closed.
+    struct BenchmarksAtLoopStart : platform::Observer {
+        RatioReporter reporter;
+        void LoopStarting() override {
+            benchmark::RunSpecifiedBenchmarks(&reporter);
+            headless::Close();
+        }
+    } run;
+    const RatioReporter& reporter = run.reporter;
+    platform::AddObserver(&run);
     static WCHAR commandLine[] = u"";
     if (WinMain(nullptr, nullptr, commandLine, SW_SHOW) != 0 || reporter.ns.empty()) {
         std::fprintf(stderr, "redizor_bench: the game did not start on %s\n",

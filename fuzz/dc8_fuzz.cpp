@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gfx/image.h"
+#include "platform/core/observer.h"
 #include "platform/headless/headless.h"
 
 namespace {
@@ -23,8 +24,11 @@ std::string Setup() {
     config.deviceDir = root;
     config.quiet = true;
     headless::Install(config);
-    headless::SetExitHook([](int) { throw Exited{}; });
-    headless::Log().enabled = false;
+    struct ThrowOnExit : platform::Observer {
+        void ProcessEnding(int) override { throw Exited{}; }
+    };
+    static ThrowOnExit thrower;
+    platform::AddObserver(&thrower);
     return image + "/f.dc8";
 }
 

@@ -38,7 +38,6 @@ std::string Setup() {
     config.deviceDir = root;
     config.quiet = true;
     headless::Install(config);
-    headless::Log().enabled = false;
     WNDCLASSW cls{};
     cls.lpfnWndProc = QuietProc;
     cls.lpszClassName = u"fuzz";

@@ -12,10 +12,6 @@ namespace {
 
 constexpr DWORD kInfoBlockBytes = 40 + 256 * 4;
 constexpr WORD kBitmapType = 0x4D42;  // "BM"
-// No picture of a 240-pixel handheld comes near these; they keep a hostile header from
-// making the loader ask for gigabytes.
-constexpr LONG kMaxSide = 16384;
-constexpr long long kMaxSectionBytes = 64LL * 1024 * 1024;
 
 const WCHAR* const kCaptions[] = {
     u"",
@@ -33,12 +29,12 @@ const WCHAR* const kCaptions[] = {
 
 // Bytes the bitmap section of this header holds, or -1 when no section can be made for it.
 long long SectionBytes(const BITMAPINFOHEADER& h) {
-    if (h.biWidth <= 0 || h.biHeight <= 0 || h.biWidth > kMaxSide || h.biHeight > kMaxSide ||
-        h.biBitCount == 0 || h.biBitCount > 32) {
+    if (h.biWidth <= 0 || h.biHeight <= 0 || h.biWidth > kMaxBitmapSide ||
+        h.biHeight > kMaxBitmapSide || h.biBitCount == 0 || h.biBitCount > 32) {
         return -1;
     }
     long long bytes = (static_cast<long long>(h.biWidth) * h.biBitCount + 31) / 32 * 4 * h.biHeight;
-    return bytes > kMaxSectionBytes ? -1 : bytes;
+    return bytes > kMaxBitmapBytes ? -1 : bytes;
 }
 
 // A picture the game cannot do without is unreadable: tell the user which, then end. The

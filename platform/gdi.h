@@ -67,6 +67,10 @@ constexpr UINT DT_SINGLELINE = 0x0020;
 HDC GetDC(HWND window);
 // Gives a device context back. Releasing the window's DC shows what was drawn to it.
 int ReleaseDC(HWND window, HDC dc);
+// The largest bitmap section CreateDIBSection makes: no picture of a 240-pixel handheld comes
+// near it, and it keeps a hostile picture header from asking for gigabytes.
+constexpr LONG kMaxBitmapSide = 16384;
+constexpr long long kMaxBitmapBytes = 64LL * 1024 * 1024;
 // A bitmap section of the header's size and depth with the palette that follows the header;
 // *bits receives its pixel memory, bottom-up rows padded to 4 bytes. Null when it cannot be made.
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,

@@ -24,11 +24,6 @@ public:
     // Called by PeekMessageW on every main-loop pass before it looks at the queue: turns host
     // input into posted messages, posts due timers and paces the loop.
     virtual void Poll() = 0;
-    // Called when a main-loop pass has ended: after a dispatched message, or by a PeekMessageW
-    // that found the queue empty.
-    virtual void PassEnded() {}
-    // Called by UpdateWindow, which WinMain calls right before its main loop begins.
-    virtual void LoopStarting() {}
     // Called by GetMessageW when the queue is empty: wait until something is posted.
     virtual void WaitForMessage() = 0;
     virtual void Present(const Surface& surface, PresentReason reason) = 0;

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "platform/core/device.h"
-#include "platform/core/record.h"
+#include "platform/core/observer.h"
 #include "platform/core/utf.h"
 #include "platform/files.h"
 
@@ -29,7 +29,6 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD shareMode, LPVOID security,
     (void)security;
     (void)flags;
     (void)templateFile;
-    platform::Record& record = platform::CallRecord();
     std::string devicePath = platform::ToUtf8(path);
     std::string hostPath = platform::ResolveDevicePath(devicePath);
     int fd = -1;
@@ -44,9 +43,7 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD shareMode, LPVOID security,
             fd = -1;
         }
     }
-    if (record.enabled) {
-        (fd >= 0 ? record.filesOpened : record.filesRefused).push_back(devicePath);
-    }
+    platform::Notify(&platform::Observer::FileOpened, devicePath, fd >= 0);
     if (fd < 0) {
         return INVALID_HANDLE_VALUE;
     }
@@ -60,10 +57,6 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, DWORD* read, LPVOID over
     }
     FileHandle* f = AsFile(file);
     if (f == nullptr) {
-        return FALSE;
-    }
-    long long failAt = platform::InjectedReadFailure();
-    if (failAt >= 0 && toRead > 0 && ::lseek(f->fd, 0, SEEK_CUR) + toRead > failAt) {
         return FALSE;
     }
     DWORD total = 0;

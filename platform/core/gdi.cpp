@@ -5,29 +5,24 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/gdi_objects.h"
-#include "platform/core/record.h"
+#include "platform/core/observer.h"
 #include "platform/core/window_state.h"
 
 namespace {
 
 HDC__ g_screenDc{HDC__::Kind::kScreen};
 
-// The largest bitmap section the platform makes; no picture of a 240-pixel handheld comes
-// near it, and it keeps a hostile header from asking for gigabytes.
-constexpr long long kMaxSectionBytes = 64LL * 1024 * 1024;
-constexpr int kMaxSide = 16384;
-
 std::uint32_t ToRgb(const RGBQUAD& q) {
     return (std::uint32_t{q.rgbRed} << 16) | (std::uint32_t{q.rgbGreen} << 8) | q.rgbBlue;
 }
 
+// What a window device context has drawn is shown: the one place that decides what a run of
+// copies to the window means, for the backends and for every observer alike.
 void PresentIfDrawn(HDC__* dc, platform::PresentReason reason) {
     HWND__* w = platform::GameWindow();
     if (dc->drawn && w != nullptr) {
-        if (reason == platform::PresentReason::kFrame) {
-            ++platform::CallRecord().presents;
-        }
         platform::CurrentBackend().Present(w->surface, reason);
+        platform::Notify(&platform::Observer::Presented, w->surface, reason, dc->copyRows);
     }
 }
 
@@ -112,7 +107,8 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
     }
     const BITMAPINFOHEADER& h = info->bmiHeader;
     int bpp = h.biBitCount;
-    if (h.biWidth <= 0 || h.biHeight <= 0 || h.biWidth > kMaxSide || h.biHeight > kMaxSide ||
+    if (h.biWidth <= 0 || h.biHeight <= 0 || h.biWidth > kMaxBitmapSide ||
+        h.biHeight > kMaxBitmapSide ||
         (bpp != 1 && bpp != 2 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)) {
         return nullptr;
     }
@@ -120,7 +116,7 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
     // Room for at least one byte per pixel whatever the depth, so that byte-wise drawing of
     // a picture of fewer bits per pixel stays inside its memory.
     long long rowBytes = std::max(stride, (static_cast<long long>(h.biWidth) + 3) & ~3LL);
-    if (rowBytes * h.biHeight > kMaxSectionBytes) {
+    if (rowBytes * h.biHeight > kMaxBitmapBytes) {
         return nullptr;
     }
     auto* bmp = new HGDIOBJ__;
@@ -181,16 +177,13 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, in
     if (w == nullptr) {
         return FALSE;
     }
-    platform::Record& record = platform::CallRecord();
-    if (record.enabled) {
-        record.windowBlits.push_back({x, y, width, height, srcX, srcY});
-    }
     // A strip above the previous one starts the next pass of an interleaved reveal: show the
     // pass that is complete before drawing on.
     if (dest->drawn && y < dest->lastBlitY) {
         PresentIfDrawn(dest, platform::PresentReason::kRevealStep);
     }
     dest->lastBlitY = y;
+    dest->copyRows = height;
     dest->drawn = true;
 
     platform::Surface& surface = w->surface;

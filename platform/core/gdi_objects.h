@@ -20,4 +20,10 @@ struct HDC__ {
     int bkMode = OPAQUE;
     bool drawn = false;  // something reached the window since GetDC
     int lastBlitY = -1;  // row of the last strip copied to the window, to see reveal passes
+    int copyRows = 0;    // height of the last copy to the window
 };
+
+namespace platform {
+// Sleep shows what the window's open device context has drawn before the program waits.
+void PresentPendingDrawing();
+}  // namespace platform

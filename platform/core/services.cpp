@@ -4,17 +4,14 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/cue_paths.h"
-#include "platform/core/record.h"
+#include "platform/core/gdi_objects.h"
+#include "platform/core/observer.h"
 #include "platform/core/utf.h"
 #include "platform/dialog.h"
 #include "platform/memory.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
-
-namespace platform {
-void PresentPendingDrawing();
-}
 
 void Sleep(DWORD ms) {
     platform::PresentPendingDrawing();
@@ -46,10 +43,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     (void)owner, (void)type;
     std::string t = platform::ToUtf8(text);
     std::string c = platform::ToUtf8(caption);
-    platform::Record& record = platform::CallRecord();
-    if (record.enabled) {
-        record.messageBoxes.push_back({t, c});
-    }
+    platform::Notify(&platform::Observer::MessageBoxShown, t, c);
     platform::CurrentBackend().ShowMessageBox(t, c);
     return IDOK;
 }
@@ -57,10 +51,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
 BOOL sndPlaySoundW(LPCWSTR path, UINT flags) {
     (void)flags;  // every cue is one-shot and cuts off the one playing
     const platform::CuePath& cue = platform::ResolveCuePath(path);
-    platform::Record& record = platform::CallRecord();
-    if (record.enabled) {
-        record.cues.push_back(cue.devicePath);
-    }
+    platform::Notify(&platform::Observer::CuePlayed, cue.devicePath);
     platform::CurrentBackend().PlayCue(cue.hostPath);
     return cue.hostPath.empty() ? FALSE : TRUE;
 }
@@ -71,6 +62,7 @@ BOOL SHFullScreen(HWND window, DWORD state) {
 }
 
 void ExitProcess(UINT exitCode) {
+    platform::Notify(&platform::Observer::ProcessEnding, static_cast<int>(exitCode));
     platform::CurrentBackend().Shutdown(static_cast<int>(exitCode));
     std::exit(static_cast<int>(exitCode));
 }

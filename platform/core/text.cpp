@@ -6,7 +6,8 @@
 
 #include "platform/core/font.h"
 #include "platform/core/gdi_objects.h"
-#include "platform/core/record.h"
+#include "platform/core/observer.h"
+#include "platform/core/utf.h"
 #include "platform/core/window_state.h"
 
 namespace {
@@ -23,14 +24,6 @@ struct Layout {
     std::vector<Placed> chars;
     float width = 0;
 };
-
-bool IsHigh(WCHAR c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool IsLow(WCHAR c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
 
 bool IsControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
@@ -56,12 +49,8 @@ Layout LayOut(LPCWSTR text, int count) {
     float pen = 0;
     char32_t previous = 0;
     for (int i = 0; i < count; ++i) {
-        char32_t cp = text[i];
-        if (IsHigh(text[i]) && i + 1 < count && IsLow(text[i + 1])) {
-            cp = 0x10000 + ((static_cast<char32_t>(text[i]) - 0xD800) << 10) +
-                 (static_cast<char32_t>(text[i + 1]) - 0xDC00);
-            ++i;
-        } else if (IsHigh(text[i]) || IsLow(text[i]) || IsControl(cp)) {
+        char32_t cp = platform::DecodeUtf16(text, count, i);
+        if (IsControl(cp)) {
             cp = kReplacement;
         }
         if (previous != 0) {
@@ -82,22 +71,7 @@ int WidthOf(float extent) {
 std::string Utf8(const Layout& layout) {
     std::string out;
     for (const Placed& p : layout.chars) {
-        char32_t c = p.codepoint;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        platform::AppendUtf8(out, p.codepoint);
     }
     return out;
 }
@@ -185,11 +159,8 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
         return 0;
     }
     Layout layout = LayOut(text, UnitCount(text, count));
-    platform::Record& record = platform::CallRecord();
-    if (record.enabled) {
-        record.texts.push_back({Utf8(layout), static_cast<int>(rect->left),
-                                static_cast<int>(rect->top), static_cast<int>(rect->right),
-                                static_cast<int>(rect->bottom)});
+    if (!platform::Observers().empty()) {
+        platform::Notify(&platform::Observer::TextDrawn, Utf8(layout), *rect);
     }
     platform::Surface& surface = window->surface;
     RECT clip = Clip(*rect, surface);

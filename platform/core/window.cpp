@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "platform/core/backend.h"
-#include "platform/core/loop_observer.h"
-#include "platform/core/record.h"
+#include "platform/core/observer.h"
 #include "platform/core/utf.h"
 #include "platform/core/window_state.h"
 
@@ -14,8 +13,7 @@ namespace platform {
 namespace {
 
 Backend* g_backend = nullptr;
-std::vector<LoopObserver*> g_observers;
-Record g_record;
+std::vector<Observer*> g_observers;
 HWND__ g_window;
 HWND__ g_runningCopy;  // never alive: only compared against
 MessageRing g_queue;
@@ -40,16 +38,16 @@ bool TimerQueued(UINT_PTR id) {
 
 }  // namespace
 
-void AddLoopObserver(LoopObserver* observer) {
+void AddObserver(Observer* observer) {
     g_observers.push_back(observer);
 }
 
-void RemoveLoopObserver(LoopObserver* observer) {
+void RemoveObserver(Observer* observer) {
     g_observers.erase(std::remove(g_observers.begin(), g_observers.end(), observer),
                       g_observers.end());
 }
 
-const std::vector<LoopObserver*>& LoopObservers() {
+const std::vector<Observer*>& Observers() {
     return g_observers;
 }
 
@@ -59,10 +57,6 @@ void InstallBackend(Backend* backend) {
 
 Backend& CurrentBackend() {
     return *g_backend;
-}
-
-Record& CallRecord() {
-    return g_record;
 }
 
 HWND__* GameWindow() {
@@ -98,17 +92,6 @@ void PostDueTimers(DWORD now) {
 }
 
 }  // namespace platform
-
-namespace {
-
-void PassEnded() {
-    platform::CurrentBackend().PassEnded();
-    for (platform::LoopObserver* observer : platform::LoopObservers()) {
-        observer->PassEnded();
-    }
-}
-
-}  // namespace
 
 using platform::CurrentBackend;
 
@@ -178,10 +161,7 @@ BOOL UpdateWindow(HWND window) {
     if (window != &platform::g_window) {
         return FALSE;
     }
-    CurrentBackend().LoopStarting();
-    for (platform::LoopObserver* observer : platform::LoopObservers()) {
-        observer->LoopStarting();
-    }
+    platform::Notify(&platform::Observer::LoopStarting);
     return TRUE;
 }
 
@@ -229,7 +209,7 @@ BOOL PeekMessageW(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT re
     platform::PostDueTimers(CurrentBackend().Now());
     auto& queue = platform::g_queue;
     if (queue.empty()) {
-        PassEnded();
+        platform::Notify(&platform::Observer::PassEnded);
         return FALSE;
     }
     if (msg != nullptr) {
@@ -263,20 +243,13 @@ BOOL TranslateMessage(const MSG* msg) {
 
 LRESULT DispatchMessageW(const MSG* msg) {
     LRESULT result = 0;
-    platform::Record& record = platform::CallRecord();
-    if (record.enabled && msg != nullptr) {
-        record.dispatched.push_back(
-            {msg->message, msg->wParam, static_cast<long long>(msg->lParam)});
-    }
-    for (platform::LoopObserver* observer : platform::LoopObservers()) {
-        if (msg != nullptr) {
-            observer->Dispatching(*msg);
+    if (msg != nullptr) {
+        platform::Notify(&platform::Observer::Dispatching, *msg);
+        if (msg->hwnd != nullptr && IsWindow(msg->hwnd)) {
+            result = msg->hwnd->procedure(msg->hwnd, msg->message, msg->wParam, msg->lParam);
         }
     }
-    if (msg != nullptr && msg->hwnd != nullptr && IsWindow(msg->hwnd)) {
-        result = msg->hwnd->procedure(msg->hwnd, msg->message, msg->wParam, msg->lParam);
-    }
-    PassEnded();
+    platform::Notify(&platform::Observer::PassEnded);
     return result;
 }
 

@@ -1,8 +1,9 @@
 #include <cstdio>
-#include <cstring>
 
 #include "platform/core/backend.h"
 #include "platform/core/device.h"
+#include "platform/core/observer.h"
+#include "platform/core/png.h"
 #include "platform/core/window_state.h"
 #include "platform/headless/headless.h"
 #include "platform/window.h"
@@ -11,15 +12,12 @@ namespace headless {
 
 namespace {
 
-class HeadlessBackend : public platform::Backend {
+// The virtual clock moves on by a pass's time when the pass ends, so it watches the loop.
+class HeadlessBackend : public platform::Backend, public platform::Observer {
 public:
     Config config;
     DWORD now = 0;
     long passes = 0;
-    bool closeRequested = false;
-    std::function<void(long)> passHook;
-    std::function<void(int)> exitHook;
-    std::function<void()> loopStartHook;
     platform::Surface shown;
 
     bool OpenWindow(const std::string&, int width, int height) override {
@@ -28,22 +26,10 @@ public:
     }
     void CloseWindow() override {}
     void Poll() override {}
-    void LoopStarting() override {
-        if (loopStartHook) {
-            loopStartHook();
-        }
-    }
     void PassEnded() override {
-        long pass = passes++;
+        ++passes;
         now += config.passMs;
         platform::PostDueTimers(now);
-        if (passHook) {
-            passHook(pass);
-        }
-        if (config.maxPasses >= 0 && passes >= config.maxPasses && !closeRequested) {
-            closeRequested = true;
-            Close();
-        }
     }
     void WaitForMessage() override {
         // Nothing else can post: let virtual time run to the next timer tick.
@@ -58,11 +44,6 @@ public:
     void ShowMessageBox(const std::string& text, const std::string& caption) override {
         if (!config.quiet) {
             std::fprintf(stderr, "message box \"%s\": %s\n", caption.c_str(), text.c_str());
-        }
-    }
-    void Shutdown(int exitCode) override {
-        if (exitHook) {
-            exitHook(exitCode);
         }
     }
 };
@@ -81,19 +62,11 @@ void Install(const Config& config) {
     g_backend.config = config;
     platform::SetDeviceRoot(config.deviceDir);
     platform::SetAutomaticTimers(config.automaticTimer);
-    platform::CallRecord().enabled = true;
     platform::InstallBackend(&g_backend);
+    platform::RemoveObserver(&g_backend);
+    platform::AddObserver(&g_backend);
 }
 
-void SetPassHook(std::function<void(long)> hook) {
-    g_backend.passHook = std::move(hook);
-}
-void SetExitHook(std::function<void(int)> hook) {
-    g_backend.exitHook = std::move(hook);
-}
-void SetLoopStartHook(std::function<void()> hook) {
-    g_backend.loopStartHook = std::move(hook);
-}
 long PassCount() {
     return g_backend.passes;
 }
@@ -124,17 +97,12 @@ void Close() {
     Post(WM_CLOSE, 0, 0);
 }
 
-platform::Record& Log() {
-    return platform::CallRecord();
-}
 const platform::Surface& Screen() {
     return g_backend.shown;
 }
 
-}  // namespace headless
-
-#include "platform/core/png.h"
-
-bool headless::SaveScreenshot(const std::string& pngPath, int scale) {
+bool SaveScreenshot(const std::string& pngPath, int scale) {
     return platform::WritePng(pngPath, Screen(), scale);
 }
+
+}  // namespace headless

@@ -5,6 +5,7 @@
 #include "assets/cues.h"
 #include "platform/core/utf.h"
 #include "platform/headless/headless.h"
+#include "support/call_log.h"
 #include "support/temp_device.h"
 
 namespace {
@@ -16,7 +17,7 @@ protected:
         config.deviceDir = device.path();
         config.quiet = true;
         headless::Install(config);
-        headless::Log().Clear();
+        test::Log().Clear();
         g_installDir[0] = 0;
     }
     static std::string Utf8(const WCHAR* s) { return platform::ToUtf8(s); }
@@ -41,7 +42,7 @@ TEST_F(PathsTest, PathsAreThePlainConcatenation) {
         EXPECT_EQ(Utf8(ImagePath(u"\\menu.dc8")), c.image);
         EXPECT_EQ(Utf8(SoundPath(u"\\menu.mc8")), c.sound);
     }
-    EXPECT_TRUE(headless::Log().messageBoxes.empty());
+    EXPECT_TRUE(test::Log().messageBoxes.empty());
 }
 
 TEST_F(PathsTest, BothPathsShareOneBuffer) {
@@ -56,17 +57,17 @@ TEST_F(PathsTest, BothPathsShareOneBuffer) {
 
 TEST_F(PathsTest, MissingKeyIsReportedEachTimeAndKeepsTheEarlierDirectory) {
     ReadInstallDir();
-    ASSERT_EQ(headless::Log().messageBoxes.size(), 1u);
-    EXPECT_EQ(headless::Log().messageBoxes[0].text,
+    ASSERT_EQ(test::Log().messageBoxes.size(), 1u);
+    EXPECT_EQ(test::Log().messageBoxes[0].text,
               "This is a problem in process of installation please reinstall");
-    EXPECT_EQ(headless::Log().messageBoxes[0].caption, "Message");
+    EXPECT_EQ(test::Log().messageBoxes[0].caption, "Message");
     EXPECT_EQ(Utf8(g_installDir), "");
 
     device.WriteRegistry("\\First");
     ReadInstallDir();
     device.Remove("registry.txt");
     ReadInstallDir();
-    EXPECT_EQ(headless::Log().messageBoxes.size(), 2u);
+    EXPECT_EQ(test::Log().messageBoxes.size(), 2u);
     EXPECT_EQ(Utf8(g_installDir), "\\First");
 }
 
@@ -82,7 +83,7 @@ TEST_F(PathsTest, ValueTooLongOrMissingKeepsTheDirectorySilently) {
     device.WriteText("registry.txt", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Apps\\Vorn Redizor Demo]\n");
     ReadInstallDir();
     EXPECT_EQ(Utf8(g_installDir), std::string(126, 'a'));
-    EXPECT_TRUE(headless::Log().messageBoxes.empty());
+    EXPECT_TRUE(test::Log().messageBoxes.empty());
 }
 
 TEST_F(PathsTest, CuesPlayFromTheSoundFolderInOrder) {
@@ -90,7 +91,7 @@ TEST_F(PathsTest, CuesPlayFromTheSoundFolderInOrder) {
     ReadInstallDir();
     PlayCue(u"\\start.mc8");
     PlayCue(u"\\taken_fish.mc8");
-    const auto& cues = headless::Log().cues;
+    const auto& cues = test::Log().cues;
     ASSERT_EQ(cues.size(), 2u);
     EXPECT_EQ(cues[0], "\\Program Files\\Redizor\\sound\\start.mc8");
     EXPECT_EQ(cues[1], "\\Program Files\\Redizor\\sound\\taken_fish.mc8");

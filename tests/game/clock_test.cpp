@@ -43,11 +43,11 @@ Snapshot Take() {
 // Runs the clock tick by tick on the title screen; step(n) is called after tick n (0: before
 // the first) and may change the state before the next tick.
 void RunTicks(long ticks, const std::function<void(long tick)>& step) {
-    headless::Config config = test::PackConfig(ticks + 2);
+    test::GameConfig config = test::PackConfig(ticks + 2);
     config.automaticTimer = false;
     test::RunGame(config, [&](long pass) {
         if (pass == 0) {
-            headless::Log().Clear();
+            test::Log().Clear();
         }
         if (pass <= ticks) {
             step(pass);

@@ -72,7 +72,7 @@ TEST(FrameAllocationTest, ARoundWithKeysTicksCatchesAndSplashesAllocatesNothing)
     RunRound({1, true, 700}, [&](long frame) {
         g_counting = false;  // the test's own posting of messages is not the game's
         if (frame == 0) {
-            headless::Log().enabled = false;  // the record of calls is the test's, too
+            platform::RemoveObserver(&test::Log());  // the record of calls is the test's, too
             PlayEveryCue();
         }
         if (frame > 10) {

@@ -13,7 +13,7 @@
 namespace round_test {
 
 test::RunResult RunRound(const Options& options, const std::function<void(long)>& onFrame) {
-    headless::Config config = test::PackConfig(options.frames + 1);
+    test::GameConfig config = test::PackConfig(options.frames + 1);
     config.automaticTimer = options.clock;
     const BYTE difficulty = options.difficulty;
     return test::RunGame(config, [&onFrame, difficulty](long pass) {
@@ -21,7 +21,7 @@ test::RunResult RunRound(const Options& options, const std::function<void(long)>
             // What the title's start area does.
             EnterFishing(2, difficulty);
             g_screen = SCREEN_FISHING;
-            headless::Log().Clear();
+            test::Log().Clear();
         }
         onFrame(pass);
     });
@@ -90,7 +90,7 @@ void ClearAllFish() {
 
 int CueCount(const std::string& fileName) {
     int count = 0;
-    for (const std::string& cue : headless::Log().cues) {
+    for (const std::string& cue : test::Log().cues) {
         if (cue.size() >= fileName.size() &&
             cue.compare(cue.size() - fileName.size(), fileName.size(), fileName) == 0) {
             ++count;

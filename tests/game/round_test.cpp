@@ -70,15 +70,15 @@ TEST_P(RoundEndTest, RoundLeftAloneEndsWhenTheEnergyFallsBelowZero) {
     const long expectedEnd = 171 * c.framesPerDrain;
     long endFrame = -1;
     std::vector<std::string> faults;
-    std::vector<size_t> blitsPerFrame;
-    size_t blitsBefore = 0;
+    std::vector<size_t> shownPerFrame;
+    size_t shownBefore = 0;
     long presentsBefore = 0, presentsOnEnd = -1;
     INT energyAfterEnd = -1, hookXAfterEnd = -1;
     int fishSeen = 0;
     RunRound({c.difficulty, true, expectedEnd + 3}, [&](long frame) {
-        const auto& log = headless::Log();
+        const auto& log = test::Log();
         if (frame == 0) {
-            blitsBefore = log.windowBlits.size();
+            shownBefore = log.shown.size();
             presentsBefore = log.presents;
             return;
         }
@@ -92,8 +92,8 @@ TEST_P(RoundEndTest, RoundLeftAloneEndsWhenTheEnergyFallsBelowZero) {
             hookXAfterEnd = g_hookX;
             return;
         }
-        blitsPerFrame.push_back(log.windowBlits.size() - blitsBefore);
-        blitsBefore = log.windowBlits.size();
+        shownPerFrame.push_back(log.shown.size() - shownBefore);
+        shownBefore = log.shown.size();
         presentsBefore = log.presents;
         const INT expectedEnergy = 170 - static_cast<INT>(frame / c.framesPerDrain);
         if (g_energy != expectedEnergy && faults.size() < 5) {
@@ -114,10 +114,10 @@ TEST_P(RoundEndTest, RoundLeftAloneEndsWhenTheEnergyFallsBelowZero) {
     EXPECT_EQ(energyAfterEnd, 170) << "the round is reset";
     EXPECT_EQ(hookXAfterEnd, 40);
     EXPECT_GT(fishSeen, 0) << "the clock spawned fish during the round";
-    ASSERT_EQ(blitsPerFrame.size(), static_cast<size_t>(expectedEnd - 1));
-    EXPECT_EQ(blitsPerFrame[0], 300u) << "the first frame is revealed";
-    for (size_t i = 1; i < blitsPerFrame.size(); ++i) {
-        ASSERT_EQ(blitsPerFrame[i], 1u) << "frame " << i + 1 << " is a plain copy";
+    ASSERT_EQ(shownPerFrame.size(), static_cast<size_t>(expectedEnd - 1));
+    EXPECT_EQ(shownPerFrame[0], 15u) << "the first frame is revealed in fifteen steps";
+    for (size_t i = 1; i < shownPerFrame.size(); ++i) {
+        ASSERT_EQ(shownPerFrame[i], 1u) << "frame " << i + 1 << " is a plain copy";
     }
 }
 
@@ -127,28 +127,28 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, RoundEndTest,
                              return "Level" + std::to_string(info.param.difficulty);
                          });
 
-// The title's start area begins a round: its first frame is revealed in 300 strips, the next
+// The title's start area begins a round: its first frame is revealed in fifteen steps, the next
 // ones are plain copies, and the round runs on the South ground at easy.
 TEST(RoundStartTest, TapOnTheTitleStartsARoundRevealedOnItsFirstFrame) {
     long firstFrame = -1;
-    std::vector<size_t> blits;
+    std::vector<size_t> shown;
     size_t before = 0;
     int region = -1, level = -1, entryCues = -1;
     test::RunGame(test::PackConfig(40), [&](long pass) {
         if (pass == 0) {
-            headless::Log().Clear();
+            test::Log().Clear();
             headless::Tap(10, 225);
             return;
         }
-        const size_t now = headless::Log().windowBlits.size();
+        const size_t now = test::Log().shown.size();
         if (firstFrame < 0 && g_screen == SCREEN_FISHING && g_frameCount > 0) {
             firstFrame = pass;
             region = g_regionIndex;
             level = g_difficultyLevel;
             entryCues = CueCount("n_taken_succ.mc8");
         }
-        if (firstFrame >= 0 && blits.size() < 4) {
-            blits.push_back(now - before);
+        if (firstFrame >= 0 && shown.size() < 4) {
+            shown.push_back(now - before);
         }
         before = now;
     });
@@ -156,7 +156,7 @@ TEST(RoundStartTest, TapOnTheTitleStartsARoundRevealedOnItsFirstFrame) {
     EXPECT_EQ(region, 1);
     EXPECT_EQ(level, 1);
     EXPECT_EQ(entryCues, 1);
-    EXPECT_EQ(blits, (std::vector<size_t>{300, 1, 1, 1}));
+    EXPECT_EQ(shown, (std::vector<size_t>{15, 1, 1, 1}));
 }
 
 // Non-key pixels of the fisherman picture [1][0] at its place in the scene that no later

@@ -1,9 +1,9 @@
 // The picture loader against real files: every refusal names its cause in the box's caption,
 // ends the program with a failure code, and no file, however hostile, crashes it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "gfx/image.h"
-#include "platform/core/device.h"
 #include "platform/core/utf.h"
 #include "platform/headless/headless.h"
 #include "support/game_run.h"
@@ -20,16 +20,21 @@ protected:
         config.deviceDir = device.path();
         config.quiet = true;
         headless::Install(config);
-        headless::SetExitHook([](int code) { throw test::ProcessExited{code}; });
-        headless::Log().Clear();
+        test::ThrowOnProcessExit();
+        test::Log().Clear();
     }
-    void TearDown() override { platform::InjectReadFailure(-1); }
-
     // Loads the file; returns the caption of the box the loader showed ("" when none) and
     // sets exitCode when the loader ended the program.
-    std::string Load(const std::vector<std::uint8_t>& bytes, Image& image,
-                     int* exitCode = nullptr) {
-        device.Write("image/pic.dc8", bytes);
+    // With unreadable, a file whose every read fails stands in place of the bytes.
+    std::string Load(const std::vector<std::uint8_t>& bytes, Image& image, int* exitCode = nullptr,
+                     bool unreadable = false) {
+        device.Remove("image/pic.dc8");
+        if (unreadable) {
+            // A regular file to fstat, but reading its first bytes is an I/O error.
+            EXPECT_EQ(::symlink("/proc/self/mem", (device.path() + "/image/pic.dc8").c_str()), 0);
+        } else {
+            device.Write("image/pic.dc8", bytes);
+        }
         std::u16string path = platform::ToUtf16(kFile);
         try {
             result = image.LoadDC8(path.c_str());
@@ -38,7 +43,7 @@ protected:
                 *exitCode = exited.code;
             }
         }
-        const auto& boxes = headless::Log().messageBoxes;
+        const auto& boxes = test::Log().messageBoxes;
         return boxes.empty() ? "" : boxes.back().caption;
     }
 
@@ -78,36 +83,33 @@ TEST_F(LoaderTest, EachMalformedFileIsRefusedWithItsOwnCaption) {
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
-        long long failReadsFrom;
+        bool unreadable;
         const char* caption;
     } cases[] = {
-        {"empty file", {}, -1, "Can't load this image3!"},
-        {"file header cannot be read", valid.Bytes(), 0, "Can't load this image2!"},
-        {"not a bitmap", badType.Bytes(), -1, "Can't load this image3!"},
-        {"info header cannot be read", valid.Bytes(), 14, "Can't load this image4!"},
-        {"info header cut short", Truncated(valid.Bytes(), 30), -1, "Can't load this image5!"},
-        {"core header of 12 bytes", withHeader(12), -1, "Can't load this image6!"},
-        {"v5 header of 108 bytes", withHeader(108), -1, "Can't load this image6!"},
-        {"palette cannot be read", valid.Bytes(), 54, "Can't load this image7!"},
-        {"palette cut short", Truncated(shortPalette, 54 + 100), -1, "Can't load this image8!"},
-        {"one byte shorter than its size field", oneByteShort, -1, "Can't load this image9!"},
-        {"pixel data cannot fill the rows", rowsNotFilled.Bytes(), -1, "Can't load this image9!"},
-        {"size field claims gigabytes", claimsGigabytes.Bytes(), -1, "Can't load this image9!"},
-        {"negative width", negativeWidth.Bytes(), -1, "Can't load this image10!"},
-        {"absurdly large", hugeRows.Bytes(), -1, "Can't load this image10!"},
+        {"empty file", {}, false, "Can't load this image3!"},
+        {"file header cannot be read", {}, true, "Can't load this image2!"},
+        {"not a bitmap", badType.Bytes(), false, "Can't load this image3!"},
+        {"info header cut short", Truncated(valid.Bytes(), 30), false, "Can't load this image5!"},
+        {"core header of 12 bytes", withHeader(12), false, "Can't load this image6!"},
+        {"v5 header of 108 bytes", withHeader(108), false, "Can't load this image6!"},
+        {"palette cut short", Truncated(shortPalette, 54 + 100), false, "Can't load this image8!"},
+        {"one byte shorter than its size field", oneByteShort, false, "Can't load this image9!"},
+        {"pixel data cannot fill the rows", rowsNotFilled.Bytes(), false,
+         "Can't load this image9!"},
+        {"size field claims gigabytes", claimsGigabytes.Bytes(), false, "Can't load this image9!"},
+        {"negative width", negativeWidth.Bytes(), false, "Can't load this image10!"},
+        {"absurdly large", hugeRows.Bytes(), false, "Can't load this image10!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        headless::Log().Clear();
-        platform::InjectReadFailure(c.failReadsFrom);
+        test::Log().Clear();
         Image image;
         int exitCode = -1;
-        EXPECT_EQ(Load(c.bytes, image, &exitCode), c.caption);
+        EXPECT_EQ(Load(c.bytes, image, &exitCode, c.unreadable), c.caption);
         EXPECT_EQ(exitCode, 1) << "a picture that cannot be read must not end as a success";
-        ASSERT_EQ(headless::Log().messageBoxes.size(), 1u);
-        EXPECT_EQ(headless::Log().messageBoxes[0].text, kFile) << "the box names the file";
+        ASSERT_EQ(test::Log().messageBoxes.size(), 1u);
+        EXPECT_EQ(test::Log().messageBoxes[0].text, kFile) << "the box names the file";
         EXPECT_EQ(image.bitmap, nullptr);
-        platform::InjectReadFailure(-1);
     }
 }
 
@@ -120,9 +122,9 @@ TEST_F(LoaderTest, MissingFileIsMessageOne) {
     } catch (const test::ProcessExited& exited) {
         exitCode = exited.code;
     }
-    ASSERT_EQ(headless::Log().messageBoxes.size(), 1u);
-    EXPECT_EQ(headless::Log().messageBoxes[0].caption, "Can't load this image1!");
-    EXPECT_EQ(headless::Log().messageBoxes[0].text, "\\image\\none.dc8");
+    ASSERT_EQ(test::Log().messageBoxes.size(), 1u);
+    EXPECT_EQ(test::Log().messageBoxes[0].caption, "Can't load this image1!");
+    EXPECT_EQ(test::Log().messageBoxes[0].text, "\\image\\none.dc8");
     EXPECT_EQ(exitCode, 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "gfx/image.h"
 #include "platform/headless/headless.h"
+#include "support/call_log.h"
 #include "support/images.h"
 #include "support/window.h"
 
@@ -17,7 +18,7 @@ protected:
         headless::Install(config);
         window = test::OpenTestWindow();
         ASSERT_NE(window, nullptr);
-        headless::Log().Clear();
+        test::Log().Clear();
     }
     HWND window = nullptr;
 };
@@ -34,40 +35,36 @@ TEST_F(PresentTest, PlainCopyIsOneBlockFromTheTopLeftCorner) {
     HDC dc = GetDC(window);
     EXPECT_EQ(PresentImage(image.get(), dc, 0, 0, 240, 293), 1);
     ReleaseDC(window, dc);
-    const auto& blits = headless::Log().windowBlits;
-    ASSERT_EQ(blits.size(), 1u);
-    EXPECT_EQ(blits[0].width, 240);
-    EXPECT_EQ(blits[0].height, 293);
-    EXPECT_EQ(blits[0].srcX, 0);
-    EXPECT_EQ(blits[0].srcY, 0);
-    EXPECT_EQ(headless::Log().presents, 1);
+    ASSERT_EQ(test::Log().shown.size(), 1u);
+    EXPECT_TRUE(test::Log().AllWholeFrames());
     EXPECT_EQ(headless::Screen().At(10, 20), PaletteRgb(30)) << "indices shown through the palette";
     EXPECT_EQ(headless::Screen().At(239, 292), PaletteRgb((239 + 292) % 200));
 }
 
-TEST_F(PresentTest, RevealCopiesThreeHundredStripsInPassOrder) {
+// Each step of the reveal is shown as it completes: after step p every row r with r % 15 <= p
+// holds the picture and the others still the old screen, whatever y PresentImage was given.
+TEST_F(PresentTest, RevealShowsEveryFifteenthRowInFifteenSteps) {
+    struct Steps : platform::Observer {
+        std::vector<std::string> faults;
+        int step = 0;
+        void Presented(const platform::Surface& s, platform::PresentReason, int rows) override {
+            for (int y = 0; y < s.height && faults.size() < 3; ++y) {
+                bool drawn = s.At(5, y) == PaletteRgb(y % 250);
+                if (drawn != (y % 15 <= step) || rows != 1) {
+                    faults.push_back("step " + std::to_string(step) + " row " + std::to_string(y));
+                }
+            }
+            ++step;
+        }
+    } steps;
+    platform::AddObserver(&steps);
     auto image = test::MakePicture(240, 293, [](int, int y) { return static_cast<BYTE>(y % 250); });
     HDC dc = GetDC(window);
     EXPECT_EQ(PresentImage(image.get(), dc, 0, 77, 240, 1), 1);
     ReleaseDC(window, dc);
-    const auto& blits = headless::Log().windowBlits;
-    ASSERT_EQ(blits.size(), 300u);
-    int atRow293 = 0;
-    for (int pass = 0; pass < 15; ++pass) {
-        for (int k = 0; k < 20; ++k) {
-            const auto& b = blits[static_cast<std::size_t>(pass * 20 + k)];
-            int row = std::min(pass + 15 * k, 293);
-            ASSERT_EQ(b.y, row) << "pass " << pass << " strip " << k;
-            ASSERT_EQ(b.srcY, row);
-            ASSERT_EQ(b.height, 1);
-            ASSERT_EQ(b.x, 0);
-            atRow293 += row == 293;
-        }
-    }
-    EXPECT_EQ(atRow293, 7) << "the twentieth strip of passes 8 to 14 falls below the picture";
-    for (int y : {0, 14, 15, 146, 292}) {
-        EXPECT_EQ(headless::Screen().At(5, y), PaletteRgb(y % 250)) << "row " << y;
-    }
+    platform::RemoveObserver(&steps);
+    EXPECT_EQ(steps.step, 15);
+    EXPECT_TRUE(steps.faults.empty()) << steps.faults.front();
 }
 
 TEST_F(PresentTest, NoBitmapPresentsNothing) {
@@ -75,8 +72,7 @@ TEST_F(PresentTest, NoBitmapPresentsNothing) {
     HDC dc = GetDC(window);
     EXPECT_EQ(PresentImage(&empty, dc, 0, 0, 240, 293), 0);
     ReleaseDC(window, dc);
-    EXPECT_TRUE(headless::Log().windowBlits.empty());
-    EXPECT_EQ(headless::Log().presents, 0) << "nothing drawn, nothing shown";
+    EXPECT_TRUE(test::Log().shown.empty()) << "nothing drawn, nothing shown";
 }
 
 }  // namespace

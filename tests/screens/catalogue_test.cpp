@@ -83,14 +83,15 @@ TEST(CatalogueTest, FirstLoadOpensPresentsAndPlaysWhatItShould) {
     std::size_t files = 0, cues = 0;
     long presents = 0;
     bool startCue = false;
-    headless::SetLoopStartHook([&] {
-        files = headless::Log().filesOpened.size();
-        presents = headless::Log().presents;
-        cues = headless::Log().cues.size();
-        startCue = screens_test::CueCount("\\start.mc8") == 1;
-        loaded = TakeCensus();
-    });
-    test::RunGame(test::PackConfig(2), [](long) {});
+    test::RunGame(
+        test::PackConfig(2), [](long) {},
+        [&] {
+            files = test::Log().filesOpened.size();
+            presents = test::Log().presents;
+            cues = test::Log().cues.size();
+            startCue = screens_test::CueCount("\\start.mc8") == 1;
+            loaded = TakeCensus();
+        });
     EXPECT_EQ(files, 57u);
     EXPECT_EQ(presents, 7) << "seven loading screens before the title";
     EXPECT_EQ(cues, 1u);
@@ -114,16 +115,16 @@ TEST(CatalogueTest, LaterLoadOnlyReplacesTheFrameAndPlaysTheStartCue) {
     screens_test::Walk(run, [&](int leg, long k) {
         if (leg == 1 && k == 1) {
             before = TakeCensus();
-            headless::Log().Clear();
+            test::Log().Clear();
         } else if (leg == 2 && k == 0) {
             after = TakeCensus();
-            EXPECT_EQ(headless::Log().filesOpened.size(), 1u);
+            EXPECT_EQ(test::Log().filesOpened.size(), 1u);
             EXPECT_EQ(screens_test::OpenedCount("\\image\\start.dc8"), 1);
-            EXPECT_EQ(headless::Log().cues.size(), 1u);
+            EXPECT_EQ(test::Log().cues.size(), 1u);
             EXPECT_EQ(screens_test::CueCount("\\start.mc8"), 1);
             // The menu's three frames up to the leaving reveal, and no loading screen.
-            EXPECT_EQ(headless::Log().presents, 3);
-            EXPECT_EQ(screens_test::BlitCount(), 1u + 1u + 300u);
+            EXPECT_EQ(test::Log().presents, 3);
+            EXPECT_EQ(screens_test::ShownCount(), 1u + 1u + 15u);
         }
     });
     EXPECT_EQ(after.live, before.live);

@@ -224,7 +224,7 @@ TEST_P(IntroButtonTest, TapActsOnlyStrictlyInsideAButton) {
     run.legs = {{SCREEN_INTRO, 5}};
     screens_test::Walk(run, [&](int, long k) {
         if (k == 1) {
-            headless::Log().Clear();
+            test::Log().Clear();
             headless::Tap(c.x, c.y);
         } else if (k == 3) {
             EXPECT_EQ(g_screen, c.leadsTo);
@@ -232,7 +232,7 @@ TEST_P(IntroButtonTest, TapActsOnlyStrictlyInsideAButton) {
                 EXPECT_EQ(screens_test::CueCount(c.cue), 1);
                 EXPECT_EQ(g_storyScroll, 0);
             } else {
-                EXPECT_TRUE(headless::Log().cues.empty());
+                EXPECT_TRUE(test::Log().cues.empty());
                 EXPECT_EQ(g_storyScroll, 3);
             }
             g_screen = 0xFF;
@@ -262,11 +262,11 @@ TEST(IntroTest, FirstFrameRevealsThenWholeFrames) {
     run.legs = {{SCREEN_INTRO, 4}};
     screens_test::Walk(run, [&](int, long k) {
         if (k > 0) {
-            blits.push_back(screens_test::BlitCount());
+            blits.push_back(screens_test::ShownCount());
         }
-        headless::Log().Clear();
+        test::Log().Clear();
     });
-    EXPECT_EQ(blits, (std::vector<std::size_t>{300, 1, 1, 1}));
+    EXPECT_EQ(blits, (std::vector<std::size_t>{15, 1, 1, 1}));
 }
 
 // With no difficulty the page is its background alone, and the buttons still work.

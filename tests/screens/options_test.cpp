@@ -152,20 +152,20 @@ TEST(OptionsTest, BackShowsItsPictureOnceAndReturnsToTheTitle) {
         } else if (leg == 1 && k == 10) {
             headless::PenUp(30, 280);  // dispatched after frame 11; frame 12 sees it
         } else if (leg == 1 && k == 11) {
-            headless::Log().Clear();
+            test::Log().Clear();
         } else if (leg == 2 && k == 0) {
             EXPECT_EQ(screens_test::OpenedCount("\\image\\start.dc8"), 1);
-            EXPECT_EQ(headless::Log().filesOpened.size(), 1u);
+            EXPECT_EQ(test::Log().filesOpened.size(), 1u);
             EXPECT_EQ(screens_test::CueCount("\\start.mc8"), 1);
-            EXPECT_EQ(headless::Log().cues.size(), 1u);
-            EXPECT_EQ(headless::Log().presents, 1) << "only the leaving pass's reveal";
-            EXPECT_EQ(screens_test::BlitCount(), 300u);
+            EXPECT_EQ(test::Log().cues.size(), 1u);
+            EXPECT_EQ(test::Log().presents, 1) << "only the leaving pass's reveal";
+            EXPECT_EQ(screens_test::ShownCount(), 15u);
             EXPECT_EQ(g_menuLeaving, 1);
             EXPECT_EQ(g_menuArmed, 0);
             EXPECT_EQ(g_titleShown, 0);
-            headless::Log().Clear();
+            test::Log().Clear();
         } else if (leg == 2 && k == 1) {
-            EXPECT_EQ(screens_test::BlitCount(), 300u) << "the title reveals itself again";
+            EXPECT_EQ(screens_test::ShownCount(), 15u) << "the title reveals itself again";
         }
     });
     EXPECT_EQ(framesWithBack, 1);
@@ -254,15 +254,15 @@ TEST(OptionsTest, RevealsOnEntryAndOnLeavingOnly) {
             headless::Tap(220, 280);  // pressed on frame 10, left on frame 11
         }
         if (k > 0) {
-            blits.push_back(screens_test::BlitCount());
+            blits.push_back(screens_test::ShownCount());
         }
-        headless::Log().Clear();
+        test::Log().Clear();
         if (k == 11) {
             EXPECT_EQ(g_screen, SCREEN_INTRO);
             g_screen = 0xFF;
         }
     });
-    const std::vector<std::size_t> expected = {300, 1, 1, 1, 1, 1, 1, 1, 1, 1, 300};
+    const std::vector<std::size_t> expected = {15, 1, 1, 1, 1, 1, 1, 1, 1, 1, 15};
     EXPECT_EQ(blits, expected);
 }
 

@@ -25,7 +25,7 @@ using screens_test::RankingRecord;
 using screens_test::Route;
 
 std::size_t TextCount() {
-    return headless::Log().texts.size();
+    return test::Log().texts.size();
 }
 
 int OpenFiles() {
@@ -48,7 +48,7 @@ std::vector<std::size_t> LinesPerPass(const std::string& device, long passes) {
             EXPECT_EQ(TextCount() % 2, 0u);
             lines.push_back(TextCount() / 2);
         }
-        headless::Log().Clear();
+        test::Log().Clear();
     });
     return lines;
 }
@@ -71,7 +71,7 @@ TEST(RankingTest, ListGrowsOneLinePerPassAfterTheReveal) {
             EXPECT_EQ(screens_test::CueCount("\\end.mc8"), 1);
         } else {
             lines.push_back(TextCount() / 2);
-            blits.push_back(screens_test::BlitCount());
+            blits.push_back(screens_test::ShownCount());
             opened.push_back(screens_test::OpenedCount("\\vorndc8\\score.uc2"));
             elapsed.push_back(headless::Now() - last);
         }
@@ -80,10 +80,10 @@ TEST(RankingTest, ListGrowsOneLinePerPassAfterTheReveal) {
             EXPECT_TRUE(screens_test::ScreenShowsFrame());
         }
         last = headless::Now();
-        headless::Log().Clear();
+        test::Log().Clear();
     });
     EXPECT_EQ(lines, kGrowth);
-    EXPECT_EQ(blits, (std::vector<std::size_t>{300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(blits, (std::vector<std::size_t>{15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(opened, (std::vector<std::size_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}));
     for (std::size_t i = 0; i < elapsed.size(); ++i) {
         EXPECT_EQ(elapsed[i], 40 + 50 * lines[i]) << "pass " << i + 1;
@@ -119,14 +119,14 @@ TEST(RankingTest, RowsShowCleanedNamesAndScoresInTheirBoxes) {
     auto file = RankingFile(records);
     device.WriteRanking(&file);
 
-    std::vector<platform::TextRecord> drawn;
+    std::vector<test::CallLog::Text> drawn;
     std::vector<LONG> widths;
     Route run;
     run.legs = {{SCREEN_RANKING, 14}};
     run.deviceDir = device.path();
     screens_test::Walk(run, [&](int, long k) {
         if (k == 11) {
-            drawn = headless::Log().texts;
+            drawn = test::Log().texts;
             HDC dc = GetDC(g_hWnd);
             for (int i = 0; i < 10; ++i) {
                 std::u16string name = platform::ToUtf16(rows[i].shownName);
@@ -137,12 +137,12 @@ TEST(RankingTest, RowsShowCleanedNamesAndScoresInTheirBoxes) {
             }
             ReleaseDC(g_hWnd, dc);
         }
-        headless::Log().Clear();
+        test::Log().Clear();
     });
     ASSERT_EQ(drawn.size(), 20u);
     for (int i = 0; i < 10; ++i) {
-        const platform::TextRecord& name = drawn[2 * i];
-        const platform::TextRecord& score = drawn[2 * i + 1];
+        const test::CallLog::Text& name = drawn[2 * i];
+        const test::CallLog::Text& score = drawn[2 * i + 1];
         const int top = 95 + 18 * i;
         EXPECT_EQ(name.text, rows[i].shownName) << "row " << i;
         EXPECT_EQ(score.text, platform::ToUtf8(rows[i].score.data(), 8)) << "row " << i;
@@ -199,18 +199,18 @@ TEST(RankingTest, EveryVisitStartsWithTheBackgroundAndAGrowingList) {
         if (k > 0 && leg != 1) {
             (leg == 0 ? firstLines : secondLines).push_back(TextCount() / 2);
             if (leg == 2) {
-                secondBlits.push_back(screens_test::BlitCount());
+                secondBlits.push_back(screens_test::ShownCount());
             }
         }
         if (leg == 2 && k == 1) {
             EXPECT_EQ(g_rankingShown, 1);
         }
-        headless::Log().Clear();
+        test::Log().Clear();
     });
     EXPECT_EQ(firstLines, kGrowth);
     EXPECT_EQ(secondLines, kGrowth);
     ASSERT_FALSE(secondBlits.empty());
-    EXPECT_EQ(secondBlits[0], 300u) << "the second visit reveals its background";
+    EXPECT_EQ(secondBlits[0], 15u) << "the second visit reveals its background";
 }
 
 TEST(RankingTest, MissingFileDrawsNoLines) {
@@ -251,10 +251,10 @@ TEST(RankingTest, FileIsOpenedForReadingOnlyAndClosedEachPass) {
             filesAtStart = OpenFiles();
         } else {
             lines.push_back(TextCount() / 2);
-            refused += headless::Log().filesRefused.size();
+            refused += test::Log().filesRefused.size();
             EXPECT_EQ(OpenFiles(), filesAtStart) << "pass " << k;
         }
-        headless::Log().Clear();
+        test::Log().Clear();
     });
     EXPECT_EQ(refused, 0u);
     EXPECT_EQ(lines, kGrowth);
@@ -274,14 +274,14 @@ TEST(RankingTest, UnprintableUnitsAreDrawnAsReplacementCharacters) {
     DeviceCopy device;
     auto file = RankingFile({record});
     device.WriteRanking(&file);
-    std::vector<platform::TextRecord> drawn;
+    std::vector<test::CallLog::Text> drawn;
     bool inked = false;
     Route run;
     run.legs = {{SCREEN_RANKING, 3}};
     run.deviceDir = device.path();
     screens_test::Walk(run, [&](int, long k) {
         if (k == 2) {
-            drawn = headless::Log().texts;
+            drawn = test::Log().texts;
             // Something was drawn over the background inside the score's box.
             for (int y = 95; y < 115; ++y) {
                 for (int x = 165; x < 215; ++x) {
@@ -289,7 +289,7 @@ TEST(RankingTest, UnprintableUnitsAreDrawnAsReplacementCharacters) {
                 }
             }
         }
-        headless::Log().Clear();
+        test::Log().Clear();
     });
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].text, "A\uFFFD\uFFFD\uFFFDb\uFFFD\U0001F41Fc\uFFFD");

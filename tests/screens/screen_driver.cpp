@@ -105,19 +105,18 @@ test::RunResult Walk(const Route& run, const LegHook& onPass) {
     static Walker walker;
     walker.run = &run;
     walker.hook = &onPass;
-    headless::Config config = test::PackConfig(-1);
+    test::GameConfig config = test::PackConfig(-1);
     if (!run.deviceDir.empty()) {
         config.deviceDir = run.deviceDir;
     }
     config.automaticTimer = run.clock;
-    headless::SetLoopStartHook([] {
-        if (walker.run->legs.front().screen == SCREEN_TITLE) {
-            walker.Arrive();
-        }
-    });
-    test::RunResult result = test::RunGame(config, [](long pass) { walker.Pass(pass); });
-    headless::SetLoopStartHook(nullptr);
-    return result;
+    return test::RunGame(
+        config, [](long pass) { walker.Pass(pass); },
+        [] {
+            if (walker.run->legs.front().screen == SCREEN_TITLE) {
+                walker.Arrive();
+            }
+        });
 }
 
 DeviceCopy::DeviceCopy() {
@@ -176,17 +175,12 @@ std::vector<std::uint8_t> RankingFile(const std::vector<std::vector<std::uint8_t
     return out;
 }
 
-std::size_t BlitCount() {
-    return headless::Log().windowBlits.size();
-}
-
-bool AllBlitsWholeFrames() {
-    for (const platform::BlitRecord& b : headless::Log().windowBlits) {
-        if (b.x != 0 || b.y != 0 || b.width != 240 || b.height != 293 || b.srcY != 0) {
-            return false;
-        }
+std::size_t ShownCount() {
+    std::size_t n = 0;
+    for (const test::CallLog::Shown& s : test::Log().shown) {
+        n += s.copyRows > 0;
     }
-    return true;
+    return n;
 }
 
 namespace {
@@ -206,11 +200,11 @@ int CountEnding(const std::vector<std::string>& list, const std::string& tail) {
 }  // namespace
 
 int CueCount(const std::string& fileName) {
-    return CountEnding(headless::Log().cues, fileName);
+    return CountEnding(test::Log().cues, fileName);
 }
 
 int OpenedCount(const std::string& fileName) {
-    return CountEnding(headless::Log().filesOpened, fileName);
+    return CountEnding(test::Log().filesOpened, fileName);
 }
 
 BYTE PixelOf(Image* image, int x, int y) {

@@ -55,10 +55,9 @@ std::vector<std::uint8_t> RankingRecord(const std::u16string& name, const std::u
 // A whole ranking file from its records.
 std::vector<std::uint8_t> RankingFile(const std::vector<std::vector<std::uint8_t>>& records);
 
-// Window blits since the log was last cleared.
-std::size_t BlitCount();
-// True when every window blit since the log was cleared copied the whole frame at once.
-bool AllBlitsWholeFrames();
+// Pictures shown since the log was last cleared: a whole frame counts one, the interleaved
+// reveal fifteen (its steps); text alone counts nothing.
+std::size_t ShownCount();
 // Cues played since the log was cleared whose path ends with fileName.
 int CueCount(const std::string& fileName);
 // Picture files opened since the log was cleared whose path ends with fileName.

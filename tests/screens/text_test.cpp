@@ -9,6 +9,7 @@
 #include "gfx/image.h"
 #include "platform/gdi.h"
 #include "platform/headless/headless.h"
+#include "support/call_log.h"
 #include "support/images.h"
 #include "support/window.h"
 
@@ -29,7 +30,7 @@ protected:
         HDC dc = GetDC(window);
         PresentImage(picture.get(), dc, 0, 0, 240, 293);
         ReleaseDC(window, dc);
-        headless::Log().Clear();
+        test::Log().Clear();
     }
 
     // Draws text into rect on a fresh window DC in the given background mode and presents it.
@@ -127,9 +128,9 @@ TEST_F(TextTest, TransparentTextDarkensAndBlendsOnlyInsideItsRectangle) {
         inkAtEdge = inkAtEdge || At(r.right - 1, y) != kBackgroundRgb;
     }
     EXPECT_TRUE(inkAtEdge);
-    EXPECT_EQ(headless::Log().presents, 1) << "releasing the DC shows the text";
-    ASSERT_EQ(headless::Log().texts.size(), 1u);
-    EXPECT_EQ(headless::Log().texts[0].text, "WWWWWWWWWW");
+    EXPECT_EQ(test::Log().presents, 1) << "releasing the DC shows the text";
+    ASSERT_EQ(test::Log().texts.size(), 1u);
+    EXPECT_EQ(test::Log().texts[0].text, "WWWWWWWWWW");
 }
 
 TEST_F(TextTest, TextStartsAtTheRectanglesTopLeft) {
@@ -181,7 +182,7 @@ TEST_F(TextTest, UnprintableUnitsDrawTheReplacementGlyph) {
     EXPECT_EQ(rowPixels(40), replacement);
     EXPECT_EQ(rowPixels(70), replacement);
     EXPECT_EQ(rowPixels(100), replacement);
-    for (const auto& t : headless::Log().texts) {
+    for (const auto& t : test::Log().texts) {
         EXPECT_EQ(t.text, "\uFFFD");
     }
 }
@@ -195,8 +196,8 @@ TEST_F(TextTest, DrawsExactlyCountUnits) {
     HDC dc = GetDC(window);
     DrawTextW(dc, units, 2, &r, DT_SINGLELINE);
     ReleaseDC(window, dc);
-    ASSERT_EQ(headless::Log().texts.size(), 1u);
-    EXPECT_EQ(headless::Log().texts[0].text, "AB");
+    ASSERT_EQ(test::Log().texts.size(), 1u);
+    EXPECT_EQ(test::Log().texts[0].text, "AB");
     EXPECT_EQ(ChangesAround(RECT{10, 10, 10 + Extent(u"AB").cx + 1, 30}).outside, 0);
 }
 

@@ -31,20 +31,21 @@ TEST_P(TitleAreaTest, TapLeadsWhereTheAreaSays) {
     run.legs = {{SCREEN_TITLE, 6}};
     screens_test::Walk(run, [&](int, long k) {
         if (k == 2) {
-            headless::Log().Clear();
+            test::Log().Clear();
             headless::Tap(c.x, c.y);
         } else if (k == 3) {
-            blitsBefore = screens_test::BlitCount();
+            blitsBefore = screens_test::ShownCount();
         } else if (k == 4) {
             // Frame 4 is the one that saw the stylus down.
             EXPECT_EQ(g_screen, c.screen);
             if (c.cue != nullptr) {
                 EXPECT_EQ(screens_test::CueCount(c.cue), 1);
-                EXPECT_EQ(headless::Log().cues.size(), 1u);
-                EXPECT_EQ(screens_test::BlitCount(), blitsBefore) << "a leaving pass draws nothing";
+                EXPECT_EQ(test::Log().cues.size(), 1u);
+                EXPECT_EQ(screens_test::ShownCount(), blitsBefore)
+                    << "a leaving pass draws nothing";
             } else {
-                EXPECT_TRUE(headless::Log().cues.empty());
-                EXPECT_EQ(screens_test::BlitCount(), blitsBefore + 1);
+                EXPECT_TRUE(test::Log().cues.empty());
+                EXPECT_EQ(screens_test::ShownCount(), blitsBefore + 1);
             }
             g_screen = 0xFF;  // no screen from here: what follows is other screens' business
         }
@@ -79,7 +80,7 @@ TEST(TitleTest, ExitPlaysItsCueOncePausesAndQuits) {
     test::RunResult result = screens_test::Walk(run, [&](int, long k) {
         lastPass = k;
         if (k == 2) {
-            headless::Log().Clear();
+            test::Log().Clear();
             headless::PenDown(10, 245);  // and never lifted
             for (int i = 0; i < 3; ++i) {
                 headless::Timer(TICK_TIMER_ID);
@@ -94,7 +95,7 @@ TEST(TitleTest, ExitPlaysItsCueOncePausesAndQuits) {
     EXPECT_GE(headless::Now() - before, 1500u);
     EXPECT_LT(headless::Now() - before, 1800u);
     EXPECT_EQ(screens_test::CueCount("\\exit.mc8"), 1);
-    EXPECT_EQ(headless::Log().cues.size(), 1u);
+    EXPECT_EQ(test::Log().cues.size(), 1u);
 }
 
 TEST(TitleTest, StylusUpOverAnAreaDoesNothing) {
@@ -113,26 +114,27 @@ TEST(TitleTest, StylusUpOverAnAreaDoesNothing) {
     });
 }
 
-// First frame after LoadAssets: the reveal's 300 strips of one row; then one copy per frame.
+// First frame after LoadAssets: the reveal's fifteen steps of one-row strips; then one copy per
+// frame.
 TEST(TitleTest, FirstFrameRevealsThenWholeFrames) {
     Route run;
     run.legs = {{SCREEN_TITLE, 4}};
     screens_test::Walk(run, [&](int, long k) {
         if (k == 0) {
-            headless::Log().Clear();
+            test::Log().Clear();
         } else if (k == 1) {
-            const auto& blits = headless::Log().windowBlits;
-            ASSERT_EQ(blits.size(), 300u);
-            EXPECT_EQ(blits[0].y, 0);
-            EXPECT_EQ(blits[1].y, 15);
-            EXPECT_EQ(blits[0].height, 1);
+            const auto& shown = test::Log().shown;
+            ASSERT_EQ(shown.size(), 15u);
+            EXPECT_EQ(shown[0].reason, platform::PresentReason::kRevealStep);
+            EXPECT_EQ(shown[14].reason, platform::PresentReason::kFrame);
+            EXPECT_EQ(shown[14].copyRows, 1);
             EXPECT_EQ(g_titleShown, 1);
-            headless::Log().Clear();
+            test::Log().Clear();
         } else {
-            EXPECT_EQ(screens_test::BlitCount(), 1u);
-            EXPECT_TRUE(screens_test::AllBlitsWholeFrames());
+            EXPECT_EQ(screens_test::ShownCount(), 1u);
+            EXPECT_TRUE(test::Log().AllWholeFrames());
             EXPECT_TRUE(screens_test::ScreenShowsFrame());
-            headless::Log().Clear();
+            test::Log().Clear();
         }
     });
 }

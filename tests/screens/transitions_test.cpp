@@ -44,12 +44,12 @@ TEST_P(EnterFishingTest, StartPreparesTheRoundForGroundAndDifficulty) {
         } else if (leg == 0 && k == 6) {
             EXPECT_EQ(g_keyUp, 1);
             EXPECT_EQ(g_keyEnter, 1);
-            headless::Log().Clear();
+            test::Log().Clear();
         } else if (leg == 1 && k == 0) {
             EXPECT_EQ(screens_test::OpenedCount(std::string("\\image\\") + c.picture), 1);
-            EXPECT_EQ(headless::Log().filesOpened.size(), 1u);
+            EXPECT_EQ(test::Log().filesOpened.size(), 1u);
             EXPECT_EQ(screens_test::CueCount(c.cue), 1);
-            EXPECT_EQ(headless::Log().cues.size(), 1u);
+            EXPECT_EQ(test::Log().cues.size(), 1u);
             EXPECT_EQ(g_regionIndex, c.region - 1);
             EXPECT_EQ(g_difficultyIndex, c.difficulty - 1);
             EXPECT_EQ(g_difficultyLevel, c.difficulty);
@@ -81,15 +81,15 @@ TEST(EnterMenuTest, MenuEnteredAgainStartsFresh) {
         if (leg == 2 && k == 0) {
             EXPECT_EQ(g_menuLeaving, 1);
         } else if (leg == 2 && k == 1) {
-            headless::Log().Clear();
+            test::Log().Clear();
         } else if (leg == 3 && k == 0) {
             EXPECT_EQ(g_menuLeaving, 0);
             EXPECT_EQ(g_menuShown, 0);
             EXPECT_EQ(screens_test::OpenedCount("\\image\\menu.dc8"), 1);
             EXPECT_EQ(screens_test::CueCount("\\menu.mc8"), 1);
-            headless::Log().Clear();
+            test::Log().Clear();
         } else if (leg == 3 && k == 1) {
-            EXPECT_EQ(screens_test::BlitCount(), 300u);
+            EXPECT_EQ(screens_test::ShownCount(), 15u);
         }
     });
 }

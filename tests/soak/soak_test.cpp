@@ -75,7 +75,7 @@ TEST(SoakTest, RandomInputThroughEveryScreenKeepsTheGameSound) {
         CheckFish(g_swimFish, SWIM_SLOTS, 6, SwimFishSize, "swim", pass);
         CheckFish(g_bottomFish, BOTTOM_SLOTS, 2, BottomFishSize, "bottom", pass);
         CheckFish(g_hookedFish, HOOKED_SLOTS, 8, HookedFishSize, "hooked", pass);
-        headless::Log().Clear();
+        test::Log().Clear();
         unsigned roll = rng() % 100;
         if (roll < 12) {
             UINT key = keys[rng() % 5];

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/host.h"
+#include "app/shell.h"
 #include "platform/window.h"
 
 namespace test {
@@ -11,24 +11,54 @@ std::string DeviceDir() {
     return REDIZOR_TEST_DEVICE_DIR;
 }
 
-headless::Config PackConfig(long maxPasses) {
-    headless::Config config;
+GameConfig PackConfig(long maxPasses) {
+    GameConfig config;
     config.deviceDir = DeviceDir();
     config.maxPasses = maxPasses;
     config.quiet = true;
     return config;
 }
 
-RunResult RunGame(const headless::Config& config, const std::function<void(long)>& onPass) {
+namespace {
+
+// Tells the test of each pass's end, then closes the window once the passes are run.
+class PassWatcher : public platform::Observer {
+public:
+    PassWatcher(long maxPasses, const std::function<void(long)>& onPass,
+                const std::function<void()>& onLoopStart)
+        : maxPasses_(maxPasses), onPass_(onPass), onLoopStart_(onLoopStart) {}
+    void LoopStarting() override { onLoopStart_(); }
+    void PassEnded() override {
+        onPass_(pass_++);
+        if (maxPasses_ >= 0 && pass_ >= maxPasses_ && !closed_) {
+            closed_ = true;
+            headless::Close();
+        }
+    }
+
+private:
+    long maxPasses_;
+    const std::function<void(long)>& onPass_;
+    const std::function<void()>& onLoopStart_;
+    long pass_ = 0;
+    bool closed_ = false;
+};
+
+}  // namespace
+
+RunResult RunGame(const GameConfig& config, const std::function<void(long)>& onPass,
+                  const std::function<void()>& onLoopStart) {
     static bool ran = false;
     if (ran) {
         ADD_FAILURE() << "the game ran twice in one process; run the tests through ctest";
         return {};
     }
     ran = true;
+    Log();  // subscribed before the game starts, so it sees the loading too
     headless::Install(config);
-    headless::SetPassHook(onPass);
-    headless::SetExitHook([](int code) { throw ProcessExited{code}; });
+    ThrowOnProcessExit();
+    PassWatcher watcher(config.maxPasses, onPass, onLoopStart);
+    platform::AddObserver(&watcher);
     static WCHAR commandLine[] = u"";
     RunResult result;
     try {
@@ -37,7 +67,7 @@ RunResult RunGame(const headless::Config& config, const std::function<void(long)
         result.exitCode = exited.code;
         result.exitedThroughExitProcess = true;
     }
-    headless::SetPassHook(nullptr);
+    platform::RemoveObserver(&watcher);
     return result;
 }
 

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "platform/headless/headless.h"
+#include "support/call_log.h"
 
 namespace test {
 
 // The data pack the build generates.
 std::string DeviceDir();
 
-// Thrown from the headless exit hook when the game ends itself through ExitProcess.
-struct ProcessExited {
-    int code;
+struct GameConfig : headless::Config {
+    long maxPasses = -1;  // the window is closed after this many passes; -1: never
 };
 
 struct RunResult {
@@ -22,11 +22,14 @@ struct RunResult {
 };
 
 // Runs WinMain once with the headless backend. onPass is called at the end of every
-// main-loop pass; the window is closed after maxPasses passes. A process may run the game
-// only once: the program's globals start as the program starts.
-RunResult RunGame(const headless::Config& config, const std::function<void(long pass)>& onPass);
+// main-loop pass with its number, onLoopStart when the main loop is about to begin (the
+// pictures loaded). A process may run the game only once: the program's globals start as the
+// program starts.
+RunResult RunGame(
+    const GameConfig& config, const std::function<void(long pass)>& onPass,
+    const std::function<void()>& onLoopStart = [] {});
 
 // A config for the generated data pack, quiet, closing after maxPasses.
-headless::Config PackConfig(long maxPasses);
+GameConfig PackConfig(long maxPasses);
 
 }  // namespace test

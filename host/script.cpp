@@ -1,28 +1,44 @@
-#include "platform/host/script.h"
+#include "host/script.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
+
+#include "platform/core/window_state.h"
+#include "platform/window.h"
 
 namespace host {
 
 namespace {
 
+// Each verb, its arguments and the window message it stands for: one argument is the
+// message's wParam, two are the stylus point in its lParam.
 struct VerbInfo {
     const char* name;
     ScriptEvent::Verb verb;
     int args;
     long max;  // largest value an argument may take
+    UINT message;
 };
 
 const VerbInfo kVerbs[] = {
-    {"keydown", ScriptEvent::Verb::kKeyDown, 1, 0xFFFF},
-    {"keyup", ScriptEvent::Verb::kKeyUp, 1, 0xFFFF},
-    {"pendown", ScriptEvent::Verb::kPenDown, 2, 0xFFFF},
-    {"penup", ScriptEvent::Verb::kPenUp, 2, 0xFFFF},
-    {"timer", ScriptEvent::Verb::kTimer, 1, 0x7FFFFFFF},
-    {"close", ScriptEvent::Verb::kClose, 0, 0},
+    {"keydown", ScriptEvent::Verb::kKeyDown, 1, 0xFFFF, WM_KEYDOWN},
+    {"keyup", ScriptEvent::Verb::kKeyUp, 1, 0xFFFF, WM_KEYUP},
+    {"pendown", ScriptEvent::Verb::kPenDown, 2, 0xFFFF, WM_LBUTTONDOWN},
+    {"penup", ScriptEvent::Verb::kPenUp, 2, 0xFFFF, WM_LBUTTONUP},
+    {"timer", ScriptEvent::Verb::kTimer, 1, 0x7FFFFFFF, WM_TIMER},
+    {"close", ScriptEvent::Verb::kClose, 0, 0, WM_CLOSE},
 };
+
+const VerbInfo& InfoOf(ScriptEvent::Verb verb) {
+    for (const VerbInfo& v : kVerbs) {
+        if (v.verb == verb) {
+            return v;
+        }
+    }
+    return kVerbs[std::size(kVerbs) - 1];  // every verb is listed: never reached
+}
 
 bool Number(const std::string& token, long max, long& out) {
     if (token.empty() || token.size() > 12 ||
@@ -92,19 +108,44 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
 }
 
 std::string FormatEvent(const ScriptEvent& e) {
-    for (const VerbInfo& v : kVerbs) {
-        if (v.verb == e.verb) {
-            std::string line = std::to_string(e.pass) + " " + v.name;
-            if (v.args >= 1) {
-                line += " " + std::to_string(e.a);
-            }
-            if (v.args >= 2) {
-                line += " " + std::to_string(e.b);
-            }
-            return line;
-        }
+    const VerbInfo& v = InfoOf(e.verb);
+    std::string line = std::to_string(e.pass) + " " + v.name;
+    if (v.args >= 1) {
+        line += " " + std::to_string(e.a);
     }
-    return {};
+    if (v.args >= 2) {
+        line += " " + std::to_string(e.b);
+    }
+    return line;
+}
+
+bool EventForMessage(const MSG& msg, ScriptEvent& event) {
+    for (const VerbInfo& v : kVerbs) {
+        if (v.message != msg.message) {
+            continue;
+        }
+        event.verb = v.verb;
+        event.a = event.b = 0;
+        if (v.args == 1) {
+            event.a = static_cast<long>(msg.wParam);
+        } else if (v.args == 2) {
+            event.a = static_cast<short>(msg.lParam & 0xFFFF);
+            event.b = static_cast<short>((msg.lParam >> 16) & 0xFFFF);
+        }
+        return true;
+    }
+    return false;
+}
+
+void PostScriptEvent(const ScriptEvent& e) {
+    HWND window = platform::GameWindow();
+    if (window == nullptr) {
+        return;
+    }
+    const VerbInfo& v = InfoOf(e.verb);
+    WPARAM wParam = v.args == 1 ? static_cast<WPARAM>(e.a) : 0;
+    LPARAM lParam = v.args == 2 ? MAKELPARAM(static_cast<WORD>(e.a), static_cast<WORD>(e.b)) : 0;
+    PostMessageW(window, v.message, wParam, lParam);
 }
 
 }  // namespace host

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/core/loop_observer.h"
+#include "platform/core/observer.h"
 
 namespace host {
 
-class Recorder : public platform::LoopObserver {
+class Recorder : public platform::Observer {
 public:
     ~Recorder() override;
     // Creates the file; false when it cannot be written.

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/host/options.h"
+#include "host/options.h"
 
 namespace {
 

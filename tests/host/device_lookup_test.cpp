@@ -2,7 +2,7 @@
 // installed data, then beside the binary.
 #include <gtest/gtest.h>
 
-#include "platform/host/device_lookup.h"
+#include "host/device_lookup.h"
 #include "support/temp_device.h"
 
 namespace {

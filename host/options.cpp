@@ -1,4 +1,4 @@
-#include "platform/host/options.h"
+#include "host/options.h"
 
 #include <cstdlib>
 #include <sstream>

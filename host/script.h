@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window.h"
+
 namespace host {
 
 struct ScriptEvent {
@@ -20,5 +22,10 @@ struct ScriptEvent {
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);
 // The line that ParseScript reads back as this event.
 std::string FormatEvent(const ScriptEvent& event);
+
+// The event whose message is msg (its pass left as it was); false for a message no verb posts.
+bool EventForMessage(const MSG& msg, ScriptEvent& event);
+// Posts the event's message to the game's window; nothing when there is no window.
+void PostScriptEvent(const ScriptEvent& event);
 
 }  // namespace host

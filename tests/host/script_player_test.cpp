@@ -4,10 +4,8 @@
 
 #include <vector>
 
-#include "platform/core/loop_observer.h"
-#include "platform/core/record.h"
-#include "platform/host/script.h"
-#include "platform/host/script_player.h"
+#include "host/script.h"
+#include "host/script_player.h"
 #include "support/game_run.h"
 
 namespace {
@@ -30,20 +28,20 @@ TEST(ScriptPlayerTest, PostsEachEventBeforeItsPassAndLeavesTimerLinesOut) {
                           "9 keyup 39\n",
                           script, error))
         << error;
-    host::ScriptPlayer player(script);
-    platform::AddLoopObserver(&player);
-    headless::Config config = test::PackConfig(14);
+    host::ScriptPlayer player(script, /*playTimers=*/false);
+    platform::AddObserver(&player);
+    test::GameConfig config = test::PackConfig(14);
     config.automaticTimer = false;
     std::vector<Seen> seen;
     std::size_t known = 0;
     test::RunGame(config, [&](long pass) {
-        const auto& dispatched = headless::Log().dispatched;
+        const auto& dispatched = test::Log().dispatched;
         for (; known < dispatched.size(); ++known) {
             seen.push_back({pass, dispatched[known].message, dispatched[known].wParam,
                             dispatched[known].lParam});
         }
     });
-    platform::RemoveLoopObserver(&player);
+    platform::RemoveObserver(&player);
     const std::vector<Seen> expected = {
         {3, WM_KEYDOWN, 39, 0},
         {5, WM_LBUTTONDOWN, 0, MAKELPARAM(17, 201)},

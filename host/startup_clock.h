@@ -4,11 +4,11 @@
 // (nanoseconds of the real-time clock) in REDIZOR_LAUNCH_NS; the measurement scripts use it.
 #pragma once
 
-#include "platform/core/loop_observer.h"
+#include "platform/core/observer.h"
 
 namespace host {
 
-class StartupClock : public platform::LoopObserver {
+class StartupClock : public platform::Observer {
 public:
     // False when REDIZOR_LAUNCH_NS is not set or not a number: nothing to report.
     bool Start();

@@ -1,6 +1,6 @@
 // The program's entry in the browser: the web backend, the data pack preloaded at /device,
 // then the game's WinMain, as on the desktop.
-#include "platform/host.h"
+#include "app/shell.h"
 #include "platform/web/web_backend.h"
 #include "platform/window.h"
 

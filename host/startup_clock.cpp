@@ -1,4 +1,4 @@
-#include "platform/host/startup_clock.h"
+#include "host/startup_clock.h"
 
 #include <time.h>
 

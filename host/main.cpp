@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/shell.h"
+#include "host/device_lookup.h"
+#include "host/options.h"
+#include "host/recorder.h"
+#include "host/runner.h"
+#include "host/script_player.h"
+#include "host/startup_clock.h"
 #include "platform/headless/headless.h"
-#include "platform/host.h"
-#include "platform/host/device_lookup.h"
-#include "platform/host/options.h"
-#include "platform/host/recorder.h"
-#include "platform/host/runner.h"
-#include "platform/host/script_player.h"
-#include "platform/host/startup_clock.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/window.h"
 
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     }
     host::StartupClock startupClock;
     if (startupClock.Start()) {
-        platform::AddLoopObserver(&startupClock);
+        platform::AddObserver(&startupClock);
     }
     host::Recorder recorder;
     if (!options.record.empty()) {
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
                          options.record.c_str());
             return 2;
         }
-        platform::AddLoopObserver(&recorder);
+        platform::AddObserver(&recorder);
     }
     if (options.headless) {
         host::RunnerConfig config;
@@ -104,9 +104,9 @@ int main(int argc, char** argv) {
         return host::RunHeadless(config);
     }
     // A script given to the desktop window is played into it, pass by pass.
-    host::ScriptPlayer player(std::move(script));
+    host::ScriptPlayer player(std::move(script), /*playTimers=*/false);
     if (!options.script.empty()) {
-        platform::AddLoopObserver(&player);
+        platform::AddObserver(&player);
     }
     {
         sdl::Config config;

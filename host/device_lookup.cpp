@@ -1,4 +1,4 @@
-#include "platform/host/device_lookup.h"
+#include "host/device_lookup.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 // Input scripts of headless runs and replays.
 #include <gtest/gtest.h>
 
-#include "platform/host/script.h"
+#include "host/script.h"
 
 namespace {
 
