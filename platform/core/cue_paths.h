@@ -10,7 +10,7 @@
 namespace platform {
 
 struct CuePath {
-    std::string devicePath;  // as the game named it, in UTF-8 (for the record of calls)
+    std::string devicePath;  // as the game named it, in UTF-8 (for the observers)
     std::string hostPath;    // empty when no such file exists
 };
 

@@ -1,8 +1,8 @@
 // Lets the program around the game watch what the game does, whatever the backend: the main
-// loop's passes and messages, the frames it shows, its cues, files, message boxes and text. The
-// trace, the recorder, the script player, the start-up clock, the headless backend's virtual
-// clock, the benchmarks and the tests all subscribe here. Each event is told from the one
-// place where it happens, to every observer in the order they were added.
+// loop's passes and messages, the frames it shows, its cues, files, message boxes and text.
+// Whatever watches the game subscribes here, the headless backend's virtual clock included.
+// Each event is told from the one place where it happens, to every observer in the order they
+// were added.
 #pragma once
 
 #include <string>

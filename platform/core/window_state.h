@@ -24,8 +24,8 @@ HWND__* GameWindow();
 MessageRing& TheMessageQueue();
 // Posts WM_TIMER for every timer whose period has passed, keeping at most one queued per timer.
 void PostDueTimers(DWORD now);
-// Whether a timer was started with SetTimer (backends driving ticks by script turn the
-// automatic ticks off with SetAutomaticTimers).
+// Whether SetTimer's timers tick by the backend's clock (they do unless turned off, by a host
+// that delivers the ticks itself).
 void SetAutomaticTimers(bool on);
 // A stand-in handle for another running copy's window, as FindWindowW reports it.
 HWND RunningCopyWindow();

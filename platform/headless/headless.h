@@ -1,6 +1,6 @@
 // The headless backend: no window on screen, no audio device, a virtual clock.
-// Tests and the replay runner drive the game through it with real window messages, and watch
-// it through the platform's observers (platform/core/observer.h).
+// The program around the game and the tests drive the game through it with real window
+// messages, and watch it through the platform's observers (platform/core/observer.h).
 #pragma once
 
 #include <string>
