@@ -1,4 +1,4 @@
-// What a host backend provides to the shared platform code. Only platform/ sees this header.
+// What a backend provides to the shared platform code, and why it is asked to present.
 #pragma once
 
 #include <string>
