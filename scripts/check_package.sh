@@ -22,6 +22,7 @@ wanted=(
   ./usr/bin/redizor
   ./usr/share/redizor/device/registry.txt
   "./usr/share/redizor/device/Program Files/Redizor/redizor.ico"
+  "./usr/share/redizor/device/Program Files/Redizor/redizor.png"
   ./usr/share/applications/redizor.desktop
   ./usr/share/man/man6/redizor.6
 )

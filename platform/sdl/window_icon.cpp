@@ -1,6 +1,7 @@
 #include "platform/sdl/window_icon.h"
 
 #include <SDL.h>
+#include <stb/stb_image.h>
 
 #include <cstdio>
 #include <cstring>
@@ -8,16 +9,17 @@
 #include <vector>
 
 #include "platform/core/device.h"
-#include "platform/sdl/icon_file.h"
 
 namespace sdl {
 
 namespace {
 
-// Far more than any icon group needs; a larger file is not one.
+// Far more than any icon needs. The file comes from the device folder, which anyone may have
+// edited: a larger file, or a picture too large to be an icon, is refused before decoding.
 constexpr std::streamoff kLargestIconFile = 4 << 20;
+constexpr int kLargestIconSide = 1024;
 
-bool ReadSmallFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+bool ReadSmallFile(const std::string& path, std::vector<stbi_uc>& bytes) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         return false;
@@ -31,6 +33,28 @@ bool ReadSmallFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     return bool(in.read(reinterpret_cast<char*>(bytes.data()), length));
 }
 
+using Pixels = std::unique_ptr<stbi_uc, void (*)(void*)>;
+
+// The picture's pixels as R, G, B, A bytes, top row first; null with a reason when the bytes
+// are not a picture of an icon's size.
+Pixels DecodeIcon(const std::vector<stbi_uc>& bytes, int& width, int& height,
+                  const char*& problem) {
+    Pixels pixels(nullptr, stbi_image_free);
+    int length = int(bytes.size()), channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
+        problem = stbi_failure_reason();
+    } else if (width > kLargestIconSide || height > kLargestIconSide) {
+        problem = "too large for an icon";
+    } else {
+        pixels.reset(stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4));
+        problem = pixels ? nullptr : stbi_failure_reason();
+    }
+    if (!pixels && problem == nullptr) {
+        problem = "not a picture";  // stb built without its failure messages
+    }
+    return pixels;
+}
+
 }  // namespace
 
 void SurfaceDeleter::operator()(SDL_Surface* surface) const {
@@ -38,26 +62,26 @@ void SurfaceDeleter::operator()(SDL_Surface* surface) const {
 }
 
 SurfacePtr LoadWindowIcon(const std::string& hostPath) {
-    std::vector<std::uint8_t> bytes;
+    std::vector<stbi_uc> bytes;
     if (hostPath.empty() || !ReadSmallFile(hostPath, bytes)) {
         return nullptr;
     }
-    IconImage image;
-    std::string error;
-    if (!ReadIconImage(bytes, kWindowIconSize, kWindowIconBits, image, error)) {
+    int width = 0, height = 0;
+    const char* problem = nullptr;
+    Pixels pixels = DecodeIcon(bytes, width, height, problem);
+    if (!pixels) {
         std::fprintf(stderr, "redizor: %s: %s; keeping the default icon\n", hostPath.c_str(),
-                     error.c_str());
+                     problem);
         return nullptr;
     }
     SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         return nullptr;
     }
-    for (int y = 0; y < image.height; ++y) {
-        auto* row = reinterpret_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        std::memcpy(row, image.argb.data() + std::size_t(y) * image.width,
-                    std::size_t(image.width) * 4);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                    pixels.get() + std::size_t(y) * width * 4, std::size_t(width) * 4);
     }
     return surface;
 }

@@ -1,4 +1,4 @@
-// The window's icon, from the icon group the data pack puts in the device folder.
+// The window's icon, from the PNG the data pack puts in the device folder.
 #pragma once
 
 #include <memory>
@@ -14,14 +14,11 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// Where the data pack keeps the icon group, as a device path.
-constexpr const char* kIconDevicePath = "\\Program Files\\Redizor\\redizor.ico";
-// The image the window uses: the 256-colour one at the size window managers ask for.
-constexpr int kWindowIconSize = 32;
-constexpr int kWindowIconBits = 8;
+// Where the data pack keeps the window's icon, as a device path.
+constexpr const char* kIconDevicePath = "\\Program Files\\Redizor\\redizor.png";
 
-// The window icon image from an icon file on the host, as a 32-bit surface with alpha; null
-// when the file is missing, unreadable or not a usable icon group.
+// The image in a PNG file on the host, as a 32-bit surface with alpha; null when the file is
+// missing, unreadable or larger than an icon.
 SurfacePtr LoadWindowIcon(const std::string& hostPath);
 
 // Gives the window the device folder's icon; without a usable one it keeps the default.

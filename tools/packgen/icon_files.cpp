@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "tools/packgen/files.h"
+
 namespace packgen {
 
 namespace {
@@ -182,6 +184,28 @@ const std::vector<int>& ThemeIconSizes() {
     return sizes;
 }
 
+std::vector<std::uint8_t> IconPng(int size) {
+    IconPicture picture = DrawIcon(size);
+    std::vector<unsigned char> rgba(picture.index.size() * 4);
+    for (std::size_t i = 0; i < picture.index.size(); ++i) {
+        const Rgb& c = Palette()[picture.index[i]];
+        rgba[i * 4] = std::uint8_t(c.r);
+        rgba[i * 4 + 1] = std::uint8_t(c.g);
+        rgba[i * 4 + 2] = std::uint8_t(c.b);
+        rgba[i * 4 + 3] = picture.alpha[i];
+    }
+    std::vector<std::uint8_t> png;
+    auto append = [](void* context, void* data, int size) {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(context);
+        auto* bytes = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, size, size, 4, rgba.data(), size * 4)) {
+        png.clear();
+    }
+    return png;
+}
+
 bool WriteIconTheme(const std::string& dir, std::string* error) {
     namespace fs = std::filesystem;
     for (int size : ThemeIconSizes()) {
@@ -193,17 +217,9 @@ bool WriteIconTheme(const std::string& dir, std::string* error) {
             *error = "cannot create " + folder.string() + ": " + ec.message();
             return false;
         }
-        IconPicture picture = DrawIcon(size);
-        std::vector<unsigned char> rgba(picture.index.size() * 4);
-        for (std::size_t i = 0; i < picture.index.size(); ++i) {
-            const Rgb& c = Palette()[picture.index[i]];
-            rgba[i * 4] = std::uint8_t(c.r);
-            rgba[i * 4 + 1] = std::uint8_t(c.g);
-            rgba[i * 4 + 2] = std::uint8_t(c.b);
-            rgba[i * 4 + 3] = picture.alpha[i];
-        }
         fs::path file = folder / (std::string(kThemeIconName) + ".png");
-        if (!stbi_write_png(file.string().c_str(), size, size, 4, rgba.data(), size * 4)) {
+        std::vector<std::uint8_t> png = IconPng(size);
+        if (png.empty() || !WriteFile(file.string(), png)) {
             *error = "cannot write " + file.string();
             return false;
         }

@@ -1,5 +1,5 @@
-// The icon's files: the Windows icon group in the device folder, and PNGs for the desktop's
-// hicolor icon theme.
+// The icon's files: the Windows icon group and the window's PNG in the device folder, and PNGs
+// for the desktop's hicolor icon theme.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,9 @@ std::vector<std::uint8_t> EncodeIco(const std::vector<IcoImage>& images);
 
 // The program's icon group: 32 x 32 in 16 colours, 32 x 32 and 16 x 16 in 256 colours.
 std::vector<std::uint8_t> ProgramIcon();
+
+// The icon at size x size pixels as a PNG with its alpha; empty if it could not be encoded.
+std::vector<std::uint8_t> IconPng(int size);
 
 // The sizes the hicolor theme gets, and the file name the desktop entry refers to.
 const std::vector<int>& ThemeIconSizes();

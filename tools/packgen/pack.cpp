@@ -128,7 +128,7 @@ bool WritePack(const std::string& dir, std::string* error) {
         }
     }
     auto put = [&](const fs::path& p, const std::vector<std::uint8_t>& bytes) {
-        if (!WriteFile(p.string(), bytes)) {
+        if (bytes.empty() || !WriteFile(p.string(), bytes)) {  // empty: it failed to encode
             *error = "cannot write " + p.string();
             return false;
         }
@@ -148,8 +148,10 @@ bool WritePack(const std::string& dir, std::string* error) {
             return false;
         }
     }
-    // The program's icon sits with the game's own files; the desktop window shows it.
-    if (!put(install / kProgramIconFile, ProgramIcon())) {
+    // The program's icon sits with the game's own files, as an icon group and as the PNG the
+    // desktop window shows.
+    if (!put(install / kProgramIconFile, ProgramIcon()) ||
+        !put(install / kWindowIconFile, IconPng(kWindowIconSize))) {
         return false;
     }
     return put(root / "vorndc8" / "score.uc2", SampleRanking());

@@ -26,10 +26,14 @@ Canvas Render(const PictureSpec& spec);
 // The sample ranking: names that exercise the game's clean-up of the name field.
 std::vector<std::uint8_t> SampleRanking();
 
-// The icon group's file name in the install folder, beside the image and sound folders.
+// The icon's files in the install folder, beside the image and sound folders: the icon group
+// for Windows, and the PNG the desktop backend gives its window, at the size window managers
+// ask for.
 constexpr const char* kProgramIconFile = "redizor.ico";
+constexpr const char* kWindowIconFile = "redizor.png";
+constexpr int kWindowIconSize = 32;
 
-// Writes registry.txt, the image and sound folders, the icon and the ranking into dir. Returns
+// Writes registry.txt, the image and sound folders, the icons and the ranking into dir. Returns
 // false and fills *error when something cannot be written.
 bool WritePack(const std::string& dir, std::string* error);
 

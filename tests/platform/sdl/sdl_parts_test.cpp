@@ -1,10 +1,12 @@
 // The SDL backend's parts that need no display: input translation, the
-// single-instance channel and cue playback (on SDL's dummy audio driver).
+// single-instance channel, cue playback (on SDL's dummy audio driver) and the icon file.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/sdl/input.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/single_instance.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/window.h"
 
 namespace {
@@ -401,6 +404,31 @@ TEST(CuePlayer, WithoutADeviceCuesAreSilentlyIgnored) {
     EXPECT_FALSE(player.IsOpen());
     player.Play("/nonexistent.mc8");
     player.Play("");
+}
+
+// ---- window icon ----
+
+TEST(WindowIcon, MissingBrokenOrOversizedPicturesKeepTheDefault) {
+    std::string base =
+        (std::filesystem::temp_directory_path() / ("redizor-icon-" + std::to_string(::getpid())))
+            .string();
+    std::vector<std::uint8_t> wide(1100 * 4, 255);
+    ASSERT_TRUE(stbi_write_png((base + "-wide.png").c_str(), 1100, 1, 4, wide.data(), 1100 * 4));
+    std::ofstream(base + "-cut.png", std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0", 18);
+    const std::pair<const char*, std::string> cases[] = {
+        {"no file on the device (empty path)", ""},
+        {"a path that does not exist", base + "-missing.png"},
+        {"a folder", std::filesystem::temp_directory_path().string()},
+        {"a PNG cut short in its header", base + "-cut.png"},
+        {"a picture wider than any icon", base + "-wide.png"},
+    };
+    for (const auto& [name, path] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(sdl::LoadWindowIcon(path));
+    }
+    std::remove((base + "-wide.png").c_str());
+    std::remove((base + "-cut.png").c_str());
 }
 
 }  // namespace

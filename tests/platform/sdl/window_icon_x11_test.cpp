@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(SdlWindow, ShowsTheDeviceFoldersIconFromIts256Colour32PixelImage) {
+TEST(SdlWindow, ShowsTheDeviceFoldersIconWithItsAlpha) {
     REQUIRE_WINDOW();
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -38,7 +38,7 @@ TEST(SdlWindow, ShowsTheDeviceFoldersIconFromIts256Colour32PixelImage) {
     EXPECT_EQ(v[0], 32u);
     EXPECT_EQ(v[1], 32u);
     EXPECT_EQ(v[2 + 10 * 32 + 10] & 0xFFFFFFFFu, 0xFF000000u | sdltest::kIconColour);
-    EXPECT_EQ((v[2 + 32 * 32 - 1] >> 24) & 0xFF, 0u) << "clear where the mask is set";
+    EXPECT_EQ((v[2 + 32 * 32 - 1] >> 24) & 0xFF, 0u) << "clear where the PNG is";
     XFree(data);
 }
 

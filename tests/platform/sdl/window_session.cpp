@@ -1,12 +1,12 @@
 #include "window_session.h"
 
+#include <stb/stb_image_write.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "icon_bytes.h"
 #include "platform/gdi.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -14,21 +14,15 @@ namespace sdltest {
 
 namespace {
 
-// The session's icon group: a 16-colour 32 x 32 image of one colour, a 256-colour one of
-// another (the one the window must show) and a small one.
-std::vector<std::uint8_t> TestIconGroup() {
-    auto solid = [](int size, int bits, std::uint32_t colour) {
-        icontest::Picture p;
-        p.width = p.height = size;
-        p.bits = bits;
-        p.palette = {0, colour};
-        p.pixels.assign(std::size_t(size) * size, 1);
-        p.clear.assign(p.pixels.size(), false);
-        p.clear.back() = true;  // the bottom-right pixel
-        return p;
-    };
-    return icontest::IconGroup(
-        {solid(32, 4, 0x808080), solid(32, 8, kIconColour), solid(16, 8, 0x00FF00)});
+// The session's icon: 32 x 32, all kIconColour but the clear bottom-right pixel.
+bool WriteTestIcon(const std::string& path) {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < 32 * 32; ++i) {
+        rgba.insert(rgba.end(),
+                    {std::uint8_t(kIconColour >> 16), std::uint8_t(kIconColour >> 8),
+                     std::uint8_t(kIconColour), std::uint8_t(i < 32 * 32 - 1 ? 255 : 0)});
+    }
+    return stbi_write_png(path.c_str(), 32, 32, 4, rgba.data(), 32 * 4) != 0;
 }
 
 LRESULT CALLBACK_RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -60,7 +54,7 @@ const Session& OpenSession() {
         // without regard to case.
         std::string iconFolder = std::string(folder) + "/program files/REDIZOR";
         std::filesystem::create_directories(iconFolder);
-        icontest::WriteBytes(iconFolder + "/Redizor.ICO", TestIconGroup());
+        WriteTestIcon(iconFolder + "/Redizor.PNG");
         sdl::Config config;
         config.deviceDir = folder;
         config.instanceScope = "test" + std::to_string(::getpid());

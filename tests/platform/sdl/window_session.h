@@ -19,8 +19,7 @@ namespace sdltest {
 
 extern std::vector<MSG> g_seen;  // what the window procedure was given
 
-// The device folder's icon: its 256-colour 32 x 32 image is all this colour but the clear
-// bottom-right pixel; its other images are of other colours.
+// The device folder's icon: a 32 x 32 PNG all this colour but the clear bottom-right pixel.
 constexpr std::uint32_t kIconColour = 0x3366CC;
 
 struct Session {
