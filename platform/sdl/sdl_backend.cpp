@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "platform/core/backend.h"
 #include "platform/core/device.h"
+#include "platform/core/host_wait.h"
+#include "platform/core/input_state.h"
 #include "platform/core/pass_pacer.h"
 #include "platform/core/window_state.h"
 #include "platform/sdl/controllers.h"
-#include "platform/sdl/gamepad.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/single_instance.h"
@@ -28,7 +28,7 @@ namespace {
 constexpr int kDecorationAllowance = 48;
 constexpr int kMinAutoScale = 2;
 // How long WaitForMessage sleeps at most, so due timers are posted promptly.
-constexpr Uint32 kMessageWaitMs = 10;
+constexpr int kMessageWaitMs = 10;
 // How often a wait wakes to move a gamepad's cursor that is being steered: about 60 Hz.
 constexpr int kCursorStepMs = 16;
 // While the window is away, how often the wait also looks for a second copy's raise request.
@@ -107,7 +107,7 @@ public:
         platform::Surface blank;
         blank.Resize(width, height);
         Show(blank);
-        input_.SetWindowId(SDL_GetWindowID(window_));
+        windowId_ = SDL_GetWindowID(window_);
         instance_.Listen(title);
         return true;
     }
@@ -126,35 +126,31 @@ public:
             SDL_DestroyWindow(window_);
             window_ = nullptr;
         }
-        input_.SetWindowId(0);
+        windowId_ = 0;
     }
 
     void Poll() override {
         Pump();
         if (auto until = pacing_.AtPoll(Micros())) {
-            WaitUntil(*until);
+            wait_.Until(*until);
         }
     }
 
-    void WaitForMessage() override {
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, kMessageWaitMs) != 0) {
-            Handle(event);
-        }
-        Pump();
-    }
+    void WaitForMessage() override { Turn(kMessageWaitMs); }
 
     void Present(const platform::Surface& surface, platform::PresentReason reason) override {
-        WaitWhileAway();
+        // Unfocused or minimised, the window is out of the player's way. No timers are posted
+        // meanwhile, so the game finds at most one tick waiting when it resumes.
+        wait_.WhileAway([this] { return !focused_ || minimized_; }, kAwayWakeMs);
         Show(surface);
         if (auto until = pacing_.AfterPresent(reason, Micros())) {
-            WaitUntil(*until);
+            wait_.Until(*until);
         }
     }
 
     DWORD Now() override { return static_cast<DWORD>(SDL_GetTicks64() - ticksBase_); }
 
-    void Sleep(DWORD ms) override { WaitUntil(Micros() + std::uint64_t{ms} * 1000); }
+    void Sleep(DWORD ms) override { wait_.Until(Micros() + std::uint64_t{ms} * 1000); }
 
     void PlayCue(const std::string& hostPath) override { audio_.Play(hostPath); }
 
@@ -236,129 +232,95 @@ private:
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        if (gamepad_.CursorShown()) {
-            DrawStylusCursor(renderer_, gamepad_.CursorX(), gamepad_.CursorY());
+        if (input_.CursorShown()) {
+            DrawStylusCursor(renderer_, input_.CursorX(), input_.CursorY());
         }
         SDL_RenderPresent(renderer_);
     }
 
     void Handle(const SDL_Event& event) {
-        if (event.type == SDL_CONTROLLERDEVICEADDED) {
-            controllers_.Added(event.cdevice.which);
-        } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
-            controllers_.Removed(event.cdevice.which);
-        }
-        Perform(gamepad_.Translate(event));
-        Perform(input_.Translate(event));
-    }
-
-    void Perform(const std::vector<HostAction>& actions) {
-        bool redraw = false;
-        for (const HostAction& action : actions) {
-            if (action.kind == HostAction::Kind::kRedraw) {
-                redraw = true;  // once for the lot
-            } else {
-                Perform(action);
-            }
-        }
-        if (redraw) {
-            Render();
-        }
-    }
-
-    void Perform(const HostAction& action) {
-        switch (action.kind) {
-            case HostAction::Kind::kPost:
-                if (HWND window = platform::GameWindow()) {
-                    PostMessageW(window, action.message, action.wParam, action.lParam);
+        switch (event.type) {
+            case SDL_QUIT:
+                platform::PostToGameWindow(WM_CLOSE, 0, 0);
+                break;
+            case SDL_WINDOWEVENT:
+                // Window events of other windows (a message box) are not the game's.
+                if (event.window.windowID == windowId_) {
+                    HandleWindowEvent(event.window.event);
                 }
                 break;
-            case HostAction::Kind::kToggleFullScreen:
-                SetFullScreen(!fullScreen_);
+            case SDL_CONTROLLERDEVICEADDED:
+                controllers_.Added(event.cdevice.which);
                 break;
-            case HostAction::Kind::kRedraw:
-                Render();
+            case SDL_CONTROLLERDEVICEREMOVED:
+                controllers_.Removed(event.cdevice.which);
+                FeedInput(event, input_);
                 break;
-            case HostAction::Kind::kFocusLost:
+            default:
+                if (event.type == SDL_KEYDOWN && TogglesFullScreen(event.key)) {
+                    SetFullScreen(!fullScreen_);
+                } else {
+                    FeedInput(event, input_);
+                }
+                break;
+        }
+    }
+
+    void HandleWindowEvent(Uint8 what) {
+        switch (what) {
+            case SDL_WINDOWEVENT_CLOSE:
+                platform::PostToGameWindow(WM_CLOSE, 0, 0);
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                Render();  // the picture was lost or resized: show the last frame
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
                 focused_ = false;
                 // As SDL does for held keys: their releases would go to another window.
-                Perform(gamepad_.ReleaseAll());
+                input_.ReleaseAll();
                 break;
-            case HostAction::Kind::kFocusGained:
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
                 focused_ = true;
                 break;
-            case HostAction::Kind::kMinimized:
+            case SDL_WINDOWEVENT_MINIMIZED:
                 minimized_ = true;
                 break;
-            case HostAction::Kind::kRestored:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:  // how a minimised, maximised window returns
                 minimized_ = false;
                 Render();
                 break;
-            case HostAction::Kind::kNone:
+            default:
                 break;
         }
     }
 
-    // Unfocused or minimised, the window is out of the player's way: frames wait rather than
-    // run unseen. A close request still gets through, so the game can end from there.
-    bool Away() const {
-        if (focused_ && !minimized_) {
-            return false;
-        }
-        for (const MSG& m : platform::TheMessageQueue()) {
-            if (m.message == WM_CLOSE) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // Blocks in the event wait until the window is back; no timers are posted meanwhile, so
-    // the game finds at most one tick waiting when it resumes.
-    void WaitWhileAway() {
-        while (Away()) {
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, kAwayWakeMs) != 0) {
-                Handle(event);
-            }
-            if (instance_.RaiseRequested()) {
-                RaiseWindow();
-            }
-        }
-    }
-
-    void StepCursor() { Perform(gamepad_.Advance(SDL_GetTicks64())); }
-
-    // Takes every waiting event, and a second copy's request to come to the front.
+    // Takes every waiting event, moves the gamepad's cursor, and takes a second copy's request
+    // to come to the front.
     void Pump() {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             Handle(event);
         }
-        StepCursor();
+        input_.Advance(SDL_GetTicks64());
+        if (input_.TakeCursorRedraw()) {
+            Render();
+        }
         if (instance_.RaiseRequested()) {
             RaiseWindow();
         }
     }
 
-    // Sleeps until the deadline in the event wait, so input keeps flowing and the window
-    // keeps answering, and the process does not burn a core.
-    void WaitUntil(std::uint64_t deadlineUs) {
-        for (;;) {
-            std::uint64_t now = Micros();
-            if (now >= deadlineUs) {
-                break;
-            }
-            // Rounded up: waking a little early would leave a sub-millisecond busy loop.
-            int ms = static_cast<int>((deadlineUs - now + 999) / 1000);
-            if (gamepad_.CursorMoving()) {
-                ms = std::min(ms, kCursorStepMs);
-            }
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, ms) != 0) {
-                Handle(event);
-            }
-            StepCursor();
+    // One turn of the host while the game waits: asleep in the event wait (woken more often
+    // while a gamepad steers its cursor, so that it moves smoothly), then whatever else came.
+    void Turn(int ms) {
+        if (input_.CursorMoving()) {
+            ms = std::min(ms, kCursorStepMs);
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, ms) != 0) {
+            Handle(event);
         }
         Pump();
     }
@@ -374,11 +336,12 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    Uint32 windowId_ = 0;
     bool fullScreen_ = false;
     bool focused_ = true;
     bool minimized_ = false;
-    InputTranslator input_;
-    Gamepad gamepad_;
+    platform::InputState input_;
+    platform::HostWait wait_{[this] { return Micros(); }, [this](int ms) { Turn(ms); }};
     OpenControllers controllers_;
     CuePlayer audio_;
     SingleInstance instance_;

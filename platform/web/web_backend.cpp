@@ -1,20 +1,22 @@
 // The web backend. Everything the page does lives in page.js (the RedizorPage object, loaded
-// ahead of the program); this file turns the browser's events into the game's messages and
-// decides when the game waits.
+// ahead of the program); this file feeds the browser's events to the shared input state, which
+// posts the game's messages, and decides when the game waits.
 #include "platform/web/web_backend.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/backend.h"
 #include "platform/core/device.h"
+#include "platform/core/host_wait.h"
+#include "platform/core/input_state.h"
 #include "platform/core/pass_pacer.h"
 #include "platform/core/window_state.h"
 #include "platform/web/canvas_pixels.h"
-#include "platform/web/web_input.h"
 #include "platform/window.h"
 
 // clang-format off
@@ -47,14 +49,26 @@ namespace web {
 namespace {
 
 constexpr const char* kScreen = "#screen";
-// The on-screen pad's buttons and the handheld keys they stand for.
-struct PadButton {
-    const char* selector;
+// The handheld's keys by DOM KeyboardEvent.key: Space is " " (older browsers: "Spacebar"), the
+// keypad's Enter "Enter". A key's place here is its code for the input state.
+struct DomKey {
+    const char* key;
     UINT vk;
 };
-constexpr PadButton kPad[] = {
-    {"#pad-left", VK_LEFT}, {"#pad-up", VK_UP},         {"#pad-right", VK_RIGHT},
-    {"#pad-down", VK_DOWN}, {"#pad-action", VK_RETURN},
+constexpr DomKey kKeys[] = {
+    {"ArrowLeft", VK_LEFT}, {"ArrowUp", VK_UP}, {"ArrowRight", VK_RIGHT}, {"ArrowDown", VK_DOWN},
+    {"Enter", VK_RETURN},   {" ", VK_RETURN},   {"Spacebar", VK_RETURN},
+};
+// The on-screen pad is a game controller with a d-pad and a south button.
+constexpr int kScreenPad = 0;
+struct ScreenPadButton {
+    const char* selector;
+    platform::PadButton button;
+};
+constexpr ScreenPadButton kPad[] = {
+    {"#pad-left", platform::PadButton::kLeft},    {"#pad-up", platform::PadButton::kUp},
+    {"#pad-right", platform::PadButton::kRight},  {"#pad-down", platform::PadButton::kDown},
+    {"#pad-action", platform::PadButton::kSouth},
 };
 // How long the browser gets when the game waits for a message, and while the page is hidden.
 constexpr int kMessageWaitMs = 10;
@@ -83,23 +97,24 @@ public:
     // An idle pass's wait is also where the browser gets its turn on a screen that is still.
     void Poll() override {
         if (auto until = pacing_.AtPoll(Micros())) {
-            WaitUntil(*until);
+            wait_.Until(*until);
         }
     }
 
     void WaitForMessage() override { emscripten_sleep(kMessageWaitMs); }
 
+    // A hidden page's frames would run unseen: they wait until it is shown again.
     void Present(const platform::Surface& surface, platform::PresentReason reason) override {
-        WaitWhileHidden();
+        wait_.WhileAway([this] { return hidden_; }, kHiddenWaitMs);
         Show(surface);
         if (auto until = pacing_.AfterPresent(reason, Micros())) {
-            WaitUntil(*until);
+            wait_.Until(*until);
         }
     }
 
     DWORD Now() override { return static_cast<DWORD>(emscripten_get_now() - startMs_); }
 
-    void Sleep(DWORD ms) override { WaitUntil(Micros() + std::uint64_t{ms} * 1000); }
+    void Sleep(DWORD ms) override { wait_.Until(Micros() + std::uint64_t{ms} * 1000); }
 
     void PlayCue(const std::string& hostPath) override { redizor_play_cue(hostPath.c_str()); }
 
@@ -132,50 +147,14 @@ private:
         redizor_show_frame(rgba_.data(), surface.width, surface.height);
     }
 
-    // Gives the browser its turn until the deadline; input arrives meanwhile.
-    void WaitUntil(std::uint64_t deadlineUs) {
-        do {
-            std::uint64_t now = Micros();
-            // Rounded up: waking a little early would only sleep again.
-            int ms = now >= deadlineUs ? 0 : static_cast<int>((deadlineUs - now + 999) / 1000);
-            emscripten_sleep(ms);
-        } while (Micros() < deadlineUs);
-    }
-
-    // A hidden page's frames would run unseen: they wait until it is shown again. (A page
-    // cannot be asked to close; a closed tab simply ends.)
-    void WaitWhileHidden() {
-        while (hidden_) {
-            emscripten_sleep(kHiddenWaitMs);
-        }
-    }
-
-    void Deliver() {
-        if (HWND window = platform::GameWindow()) {
-            for (const Post& p : posts_) {
-                PostMessageW(window, p.message, p.wParam, p.lParam);
-            }
-        }
-        posts_.clear();
-    }
-
-    // Where the canvas is on the page, in CSS pixels: positions arrive relative to the page's
-    // viewport (clientX, clientY), whichever element the event was registered on.
-    struct CanvasRect {
-        double left, top, width, height;
-    };
-    static CanvasRect Canvas() {
+    // Positions arrive in CSS pixels relative to the page's viewport (clientX, clientY),
+    // whichever element the event was registered on: the canvas's rectangle on the page makes
+    // them client pixels.
+    void Pen(std::int64_t pointer, bool down, double clientX, double clientY) {
         double r[4] = {0, 0, platform::kClientWidth, platform::kClientHeight};
         redizor_canvas_rect(r);
-        return {r[0], r[1], r[2], r[3]};
-    }
-    void PenDown(int pointer, double clientX, double clientY) {
-        CanvasRect c = Canvas();
-        input_.PenDown(pointer, clientX - c.left, clientY - c.top, c.width, c.height, posts_);
-    }
-    void PenUp(int pointer, double clientX, double clientY) {
-        CanvasRect c = Canvas();
-        input_.PenUp(pointer, clientX - c.left, clientY - c.top, c.width, c.height, posts_);
+        input_.Pen(pointer, down, (clientX - r[0]) * platform::kClientWidth / r[2],
+                   (clientY - r[1]) * platform::kClientHeight / r[3]);
     }
 
     void Listen();
@@ -193,9 +172,10 @@ private:
     double startMs_ = 0;
     bool hidden_ = false;
     bool ended_ = false;
-    UINT mousePadKey_ = 0;  // the pad button held with the mouse, if any
-    WebInput input_;
-    std::vector<Post> posts_;
+    const ScreenPadButton* mousePadButton_ = nullptr;  // the pad button held with the mouse
+    platform::InputState input_;
+    platform::HostWait wait_{[this] { return Micros(); },
+                             [](int ms) { emscripten_sleep(static_cast<unsigned>(ms)); }};
     std::vector<std::uint32_t> rgba_;
 };
 
@@ -206,18 +186,21 @@ EM_BOOL WebBackend::OnKey(int type, const EmscriptenKeyboardEvent* e, void*) {
     if (e->ctrlKey || e->altKey || e->metaKey || redizor_dialog_open() != 0) {
         return EM_FALSE;
     }
-    bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
-    bool ours = g_backend.input_.Key(e->key, down, e->repeat != 0, g_backend.posts_);
-    g_backend.Deliver();
-    return ours ? EM_TRUE : EM_FALSE;
+    for (const DomKey& k : kKeys) {
+        if (std::strcmp(e->key, k.key) == 0) {
+            g_backend.input_.Key(static_cast<int>(&k - kKeys), k.vk,
+                                 type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat != 0);
+            return EM_TRUE;  // the page must not also act on it: arrows scroll, Space clicks
+        }
+    }
+    return EM_FALSE;
 }
 
 EM_BOOL WebBackend::OnMouseDown(int, const EmscriptenMouseEvent* e, void*) {
     if (e->button != 0) {
         return EM_FALSE;
     }
-    g_backend.PenDown(WebInput::kMousePointer, e->clientX, e->clientY);
-    g_backend.Deliver();
+    g_backend.Pen(platform::InputState::kMousePointer, true, e->clientX, e->clientY);
     return EM_TRUE;
 }
 
@@ -226,12 +209,11 @@ EM_BOOL WebBackend::OnMouseUp(int, const EmscriptenMouseEvent* e, void*) {
     if (e->button != 0) {
         return EM_FALSE;
     }
-    g_backend.PenUp(WebInput::kMousePointer, e->clientX, e->clientY);
-    if (g_backend.mousePadKey_ != 0) {
-        g_backend.input_.PadButton(g_backend.mousePadKey_, false, g_backend.posts_);
-        g_backend.mousePadKey_ = 0;
+    g_backend.Pen(platform::InputState::kMousePointer, false, e->clientX, e->clientY);
+    if (g_backend.mousePadButton_ != nullptr) {
+        g_backend.input_.PadButtonChanged(kScreenPad, g_backend.mousePadButton_->button, false);
+        g_backend.mousePadButton_ = nullptr;
     }
-    g_backend.Deliver();
     return EM_FALSE;
 }
 
@@ -241,21 +223,15 @@ EM_BOOL WebBackend::OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
         if (!t.isChanged) {
             continue;
         }
-        int id = static_cast<int>(t.identifier);
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            g_backend.PenDown(id, t.clientX, t.clientY);
-        } else {
-            g_backend.PenUp(id, t.clientX, t.clientY);
-        }
+        g_backend.Pen(t.identifier, type == EMSCRIPTEN_EVENT_TOUCHSTART, t.clientX, t.clientY);
     }
-    g_backend.Deliver();
     return EM_TRUE;  // no scrolling, zooming or mouse events made up from the touch
 }
 
 EM_BOOL WebBackend::OnPadTouch(int type, const EmscriptenTouchEvent*, void* button) {
-    UINT vk = static_cast<const PadButton*>(button)->vk;
-    g_backend.input_.PadButton(vk, type == EMSCRIPTEN_EVENT_TOUCHSTART, g_backend.posts_);
-    g_backend.Deliver();
+    g_backend.input_.PadButtonChanged(kScreenPad,
+                                      static_cast<const ScreenPadButton*>(button)->button,
+                                      type == EMSCRIPTEN_EVENT_TOUCHSTART);
     return EM_TRUE;
 }
 
@@ -263,25 +239,21 @@ EM_BOOL WebBackend::OnPadMouse(int, const EmscriptenMouseEvent* e, void* button)
     if (e->button != 0) {
         return EM_FALSE;
     }
-    UINT vk = static_cast<const PadButton*>(button)->vk;
-    g_backend.mousePadKey_ = vk;
-    g_backend.input_.PadButton(vk, true, g_backend.posts_);
-    g_backend.Deliver();
+    g_backend.mousePadButton_ = static_cast<const ScreenPadButton*>(button);
+    g_backend.input_.PadButtonChanged(kScreenPad, g_backend.mousePadButton_->button, true);
     return EM_TRUE;
 }
 
 EM_BOOL WebBackend::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     g_backend.hidden_ = e->hidden != 0;
     if (g_backend.hidden_) {
-        g_backend.input_.ReleaseAll(g_backend.posts_);
-        g_backend.Deliver();
+        g_backend.input_.ReleaseAll();
     }
     return EM_FALSE;
 }
 
 EM_BOOL WebBackend::OnBlur(int, const EmscriptenFocusEvent*, void*) {
-    g_backend.input_.ReleaseAll(g_backend.posts_);
-    g_backend.Deliver();
+    g_backend.input_.ReleaseAll();
     return EM_FALSE;
 }
 
@@ -295,8 +267,8 @@ void WebBackend::Listen() {
     emscripten_set_touchstart_callback(kScreen, this, EM_FALSE, OnTouch);
     emscripten_set_touchend_callback(kScreen, this, EM_FALSE, OnTouch);
     emscripten_set_touchcancel_callback(kScreen, this, EM_FALSE, OnTouch);
-    for (const PadButton& b : kPad) {
-        void* button = const_cast<PadButton*>(&b);
+    for (const ScreenPadButton& b : kPad) {
+        void* button = const_cast<ScreenPadButton*>(&b);
         emscripten_set_touchstart_callback(b.selector, button, EM_FALSE, OnPadTouch);
         emscripten_set_touchend_callback(b.selector, button, EM_FALSE, OnPadTouch);
         emscripten_set_touchcancel_callback(b.selector, button, EM_FALSE, OnPadTouch);

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/core/host_wait.h"
 #include "platform/core/pass_pacer.h"
+#include "platform/core/window_state.h"
 
 namespace {
 
@@ -87,6 +90,43 @@ TEST(PassPacer, EachPassWaitsOnceAndOnlyWhereItShould) {
             EXPECT_EQ(Take(pacing, step), step.untilUs) << step.what << " at " << step.nowUs;
         }
     }
+}
+
+// ---- how a backend waits ----
+
+TEST(HostWait, TurnsOfWholeMillisecondsUntilTheDeadlineAndAlwaysOne) {
+    const struct {
+        const char* name;
+        std::uint64_t startUs, deadlineUs;
+        std::vector<int> turns;
+    } cases[] = {
+        {"rounded up, and shorter as events wake the host early", 0, 2500, {3, 2, 1}},
+        {"a deadline already passed still gives the host one look", 5000, 4000, {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::uint64_t now = c.startUs;
+        std::vector<int> turns;
+        // Events wake the host at the latest 1.2 ms into a turn.
+        platform::HostWait wait{[&] { return now; },
+                                [&](int ms) {
+                                    turns.push_back(ms);
+                                    now += std::min(ms * 1000, 1200);
+                                }};
+        wait.Until(c.deadlineUs);
+        EXPECT_EQ(turns, c.turns);
+    }
+}
+
+TEST(HostWait, WaitsWhileAwayUnlessACloseIsQueued) {
+    int turns = 0;
+    platform::HostWait wait{[] { return std::uint64_t{0}; }, [&](int ms) { turns += ms; }};
+    wait.WhileAway([&] { return turns < 300; }, 100);
+    EXPECT_EQ(turns, 300);
+    platform::TheMessageQueue().push_back(MSG{nullptr, WM_CLOSE, 0, 0, 0, {0, 0}});
+    wait.WhileAway([] { return true; }, 100);
+    EXPECT_EQ(turns, 300) << "a queued close ends the wait at once";
+    platform::TheMessageQueue().clear();
 }
 
 }  // namespace

@@ -72,12 +72,13 @@ TEST(SdlGamepad, ButtonsAndStickArriveAsTheHandheldsKeys) {
         std::vector<std::pair<UINT, WPARAM>> messages;
     };
     const Case cases[] = {
-        {"d-pad, south button and stick, with a stick wobble between the thresholds",
+        {"d-pad, south button and left stick; other buttons and the right stick are not the "
+         "handheld's",
          {Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT), Lift(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+          Press(SDL_CONTROLLER_BUTTON_B), Stick(SDL_CONTROLLER_AXIS_RIGHTX, 30000),
           Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Lift(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
           Press(SDL_CONTROLLER_BUTTON_A), Lift(SDL_CONTROLLER_BUTTON_A),
-          Stick(SDL_CONTROLLER_AXIS_LEFTX, 20000), Stick(SDL_CONTROLLER_AXIS_LEFTX, 12000),
-          Stick(SDL_CONTROLLER_AXIS_LEFTX, 17000), Stick(SDL_CONTROLLER_AXIS_LEFTX, 0),
+          Stick(SDL_CONTROLLER_AXIS_LEFTX, 20000), Stick(SDL_CONTROLLER_AXIS_LEFTX, 0),
           Stick(SDL_CONTROLLER_AXIS_LEFTY, -20000), Stick(SDL_CONTROLLER_AXIS_LEFTY, 0)},
          {{WM_KEYDOWN, 37},
           {WM_KEYUP, 37},

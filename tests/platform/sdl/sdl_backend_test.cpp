@@ -46,6 +46,9 @@ TEST(SdlWindow, KeysArriveAsTheHandheldsKeyMessages) {
         {SDLK_RIGHT, 39},  {SDLK_LEFT, 37},  {SDLK_UP, 38},       {SDLK_DOWN, 40},
         {SDLK_RETURN, 13}, {SDLK_SPACE, 13}, {SDLK_KP_ENTER, 13},
     };
+    // Keys the handheld lacks are nothing: were they taken, they would come first below.
+    PushKey(SDL_KEYDOWN, SDLK_a);
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
     for (auto [sym, vk] : cases) {
         SCOPED_TRACE(SDL_GetKeyName(sym));
         PushKey(SDL_KEYDOWN, sym);
@@ -98,6 +101,15 @@ TEST(SdlWindow, ClicksArriveAtTheClientPixelUnderThePointer) {
     EXPECT_EQ(LOWORD(got[0].lParam), 0);
     EXPECT_EQ(LOWORD(got[1].lParam), 239);
     ResizeWindow(w0, h0);
+    // A finger is the stylus too, its position normalised over the picture.
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.x = 0.5f;
+        e.tfinger.y = 0.25f;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    ExpectTapAt(120, 73);
 }
 
 TEST(SdlWindow, F11AndAltEnterToggleFullScreen) {

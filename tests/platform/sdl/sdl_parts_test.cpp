@@ -1,5 +1,5 @@
-// The SDL backend's parts that need no display: input translation, the
-// single-instance channel, cue playback (on SDL's dummy audio driver) and the icon file.
+// The SDL backend's parts that need no display: the single-instance channel, cue playback (on
+// SDL's dummy audio driver) and the icon file.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
@@ -8,195 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/sdl/input.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/single_instance.h"
 #include "platform/sdl/window_icon.h"
-#include "platform/window.h"
 
 namespace {
-
-// ---- input ----
-
-constexpr Uint32 kWindowId = 7;
-
-SDL_Event Key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.windowID = kWindowId;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.repeat = repeat;
-    e.key.keysym.sym = sym;
-    e.key.keysym.mod = mod;
-    return e;
-}
-SDL_Event Down(SDL_Keycode sym) {
-    return Key(SDL_KEYDOWN, sym);
-}
-SDL_Event Up(SDL_Keycode sym) {
-    return Key(SDL_KEYUP, sym);
-}
-
-SDL_Event Button(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = kWindowId;
-    e.button.which = which;
-    e.button.button = button;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    return e;
-}
-
-SDL_Event WindowEvent(Uint8 what, Uint32 id = kWindowId) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.windowID = id;
-    e.window.event = what;
-    return e;
-}
-
-SDL_Event Quit() {
-    SDL_Event e{};
-    e.type = SDL_QUIT;
-    return e;
-}
-
-using Kind = sdl::HostAction::Kind;
-struct Expect {
-    Kind kind;
-    UINT message = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-};
-Expect None() {
-    return {Kind::kNone};
-}
-Expect Msg(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    return {Kind::kPost, message, wParam, lParam};
-}
-Expect Toggle() {
-    return {Kind::kToggleFullScreen};
-}
-Expect Redraw() {
-    return {Kind::kRedraw};
-}
-Expect Is(Kind kind) {
-    return {kind};
-}
-
-struct InputCase {
-    const char* name;
-    std::vector<SDL_Event> events;
-    std::vector<Expect> actions;  // one per event
-};
-
-TEST(InputTranslator, EventsBecomeTheHandheldsMessages) {
-    const InputCase cases[] = {
-        {"d-pad",
-         {Down(SDLK_LEFT), Up(SDLK_LEFT), Down(SDLK_UP), Up(SDLK_UP), Down(SDLK_RIGHT),
-          Up(SDLK_RIGHT), Down(SDLK_DOWN), Up(SDLK_DOWN)},
-         {Msg(WM_KEYDOWN, 37), Msg(WM_KEYUP, 37), Msg(WM_KEYDOWN, 38), Msg(WM_KEYUP, 38),
-          Msg(WM_KEYDOWN, 39), Msg(WM_KEYUP, 39), Msg(WM_KEYDOWN, 40), Msg(WM_KEYUP, 40)}},
-        {"Enter, keypad Enter and Space are the action key",
-         {Down(SDLK_RETURN), Up(SDLK_RETURN), Down(SDLK_KP_ENTER), Up(SDLK_KP_ENTER),
-          Down(SDLK_SPACE), Up(SDLK_SPACE)},
-         {Msg(WM_KEYDOWN, 13), Msg(WM_KEYUP, 13), Msg(WM_KEYDOWN, 13), Msg(WM_KEYUP, 13),
-          Msg(WM_KEYDOWN, 13), Msg(WM_KEYUP, 13)}},
-        {"a held key repeats as further presses",
-         {Down(SDLK_DOWN), Key(SDL_KEYDOWN, SDLK_DOWN, 1), Key(SDL_KEYDOWN, SDLK_DOWN, 1),
-          Up(SDLK_DOWN)},
-         {Msg(WM_KEYDOWN, 40), Msg(WM_KEYDOWN, 40), Msg(WM_KEYDOWN, 40), Msg(WM_KEYUP, 40)}},
-        {"keys the handheld lacks are ignored",
-         {Down(SDLK_a), Up(SDLK_a), Down(SDLK_ESCAPE), Up(SDLK_ESCAPE)},
-         {None(), None(), None(), None()}},
-        {"a release without its press (held before focus) is ignored",
-         {Up(SDLK_RIGHT), Key(SDL_KEYDOWN, SDLK_RIGHT, 1)},
-         {None(), None()}},
-        {"F11 toggles full screen and is not a game key",
-         {Down(SDLK_F11), Key(SDL_KEYDOWN, SDLK_F11, 1), Up(SDLK_F11)},
-         {Toggle(), None(), None()}},
-        {"Alt+Enter toggles full screen; its repeat and release do not reach the game",
-         {Key(SDL_KEYDOWN, SDLK_RETURN, 0, KMOD_LALT), Key(SDL_KEYDOWN, SDLK_RETURN, 1, KMOD_LALT),
-          Key(SDL_KEYUP, SDLK_RETURN, 0, KMOD_LALT)},
-         {Toggle(), None(), None()}},
-        {"Alt+keypad Enter toggles too",
-         {Key(SDL_KEYDOWN, SDLK_KP_ENTER, 0, KMOD_RALT)},
-         {Toggle()}},
-        {"left button presses and lifts the stylus at the client pixel",
-         {Button(SDL_MOUSEBUTTONDOWN, 100, 200), Button(SDL_MOUSEBUTTONUP, 101, 201)},
-         {Msg(WM_LBUTTONDOWN, 0, MAKELPARAM(100, 200)),
-          Msg(WM_LBUTTONUP, 0, MAKELPARAM(101, 201))}},
-        {"positions beyond the picture are clamped to its edge",
-         {Button(SDL_MOUSEBUTTONDOWN, -3, -1), Button(SDL_MOUSEBUTTONUP, 240, 293),
-          Button(SDL_MOUSEBUTTONDOWN, 5000, 150)},
-         {Msg(WM_LBUTTONDOWN, 0, MAKELPARAM(0, 0)), Msg(WM_LBUTTONUP, 0, MAKELPARAM(239, 292)),
-          Msg(WM_LBUTTONDOWN, 0, MAKELPARAM(239, 150))}},
-        {"other buttons and SDL's mouse copies of touches are not the stylus",
-         {Button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT),
-          Button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_MIDDLE),
-          Button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
-         {None(), None(), None()}},
-        {"a finger is the stylus, at its normalised position in the picture",
-         {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f), Finger(SDL_FINGERUP, 1, 1.0f, 0.0f)},
-         {Msg(WM_LBUTTONDOWN, 0, MAKELPARAM(120, 73)), Msg(WM_LBUTTONUP, 0, MAKELPARAM(239, 0))}},
-        {"only the first finger plays the stylus",
-         {Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f), Finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f),
-          Finger(SDL_FINGERUP, 2, 0.9f, 0.9f), Finger(SDL_FINGERUP, 1, 0.1f, 0.1f),
-          Finger(SDL_FINGERUP, 1, 0.1f, 0.1f)},
-         {Msg(WM_LBUTTONDOWN, 0, MAKELPARAM(24, 29)), None(), None(),
-          Msg(WM_LBUTTONUP, 0, MAKELPARAM(24, 29)), None()}},
-        {"closing the window or quitting asks the window to close",
-         {WindowEvent(SDL_WINDOWEVENT_CLOSE), Quit()},
-         {Msg(WM_CLOSE), Msg(WM_CLOSE)}},
-        {"another window's events (a message box) are not the game's",
-         {WindowEvent(SDL_WINDOWEVENT_CLOSE, kWindowId + 1),
-          WindowEvent(SDL_WINDOWEVENT_EXPOSED, kWindowId + 1)},
-         {None(), None()}},
-        {"a lost or resized picture is drawn again",
-         {WindowEvent(SDL_WINDOWEVENT_EXPOSED), WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED),
-          WindowEvent(SDL_WINDOWEVENT_MOVED)},
-         {Redraw(), Redraw(), None()}},
-        {"focus and minimising are reported; a maximise is how a minimised window comes back",
-         {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
-          WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_RESTORED),
-          WindowEvent(SDL_WINDOWEVENT_MAXIMIZED), WindowEvent(SDL_WINDOWEVENT_HIDDEN)},
-         {Is(Kind::kFocusLost), Is(Kind::kFocusGained), Is(Kind::kMinimized), Is(Kind::kRestored),
-          Is(Kind::kRestored), None()}},
-        {"another window losing focus is not the game's",
-         {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, kWindowId + 1),
-          WindowEvent(SDL_WINDOWEVENT_MINIMIZED, kWindowId + 1)},
-         {None(), None()}},
-    };
-    for (const InputCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_EQ(c.events.size(), c.actions.size());
-        sdl::InputTranslator translator;
-        translator.SetWindowId(kWindowId);
-        for (std::size_t i = 0; i < c.events.size(); ++i) {
-            sdl::HostAction got = translator.Translate(c.events[i]);
-            const Expect& want = c.actions[i];
-            EXPECT_EQ(static_cast<int>(got.kind), static_cast<int>(want.kind)) << "event " << i;
-            if (want.kind == Kind::kPost && got.kind == Kind::kPost) {
-                EXPECT_EQ(got.message, want.message) << "event " << i;
-                EXPECT_EQ(got.wParam, want.wParam) << "event " << i;
-                EXPECT_EQ(got.lParam, want.lParam) << "event " << i;
-            }
-        }
-    }
-}
 
 // ---- single instance ----
 

@@ -1,0 +1,33 @@
+#include "platform/core/host_wait.h"
+
+#include "platform/core/window_state.h"
+
+namespace platform {
+
+namespace {
+
+bool CloseQueued() {
+    for (const MSG& m : TheMessageQueue()) {
+        if (m.message == WM_CLOSE) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void HostWait::Until(std::uint64_t deadlineUs) const {
+    do {
+        std::uint64_t now = nowUs();
+        turn(now >= deadlineUs ? 0 : static_cast<int>((deadlineUs - now + 999) / 1000));
+    } while (nowUs() < deadlineUs);
+}
+
+void HostWait::WhileAway(const std::function<bool()>& away, int turnMs) const {
+    while (away() && !CloseQueued()) {
+        turn(turnMs);
+    }
+}
+
+}  // namespace platform
