@@ -239,7 +239,7 @@ void FishingFrame() {
         return;
     }
     // exit button (frame coordinates of the stylus latch)
-    if (g_penDown == 1 && g_penY > 270 && g_penX < 50) {
+    if (g_penDown == 1 && g_penY > ROUND_EXIT_AREA.top && g_penX < ROUND_EXIT_AREA.right) {
         RoundReset();
         EnterMenu();
         g_screen = SCREEN_OPTIONS;

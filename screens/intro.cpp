@@ -92,14 +92,14 @@ void DrawStory(const Story& story) {
 }
 
 void HandleButtons() {
-    if (g_penDown != 1 || g_penY <= 268 || g_penY >= 282) {
+    if (g_penDown != 1 || g_penY <= INTRO_BUTTON_ROW_TOP || g_penY >= INTRO_BUTTON_ROW_BOTTOM) {
         return;
     }
-    if (g_penX > 40 && g_penX < 95) {
+    if (g_penX > INTRO_BACK_BUTTON.left && g_penX < INTRO_BACK_BUTTON.right) {
         g_storyScroll = 0;
         EnterMenu();
         g_screen = SCREEN_OPTIONS;
-    } else if (g_penX > 145 && g_penX < 200) {
+    } else if (g_penX > INTRO_START_BUTTON.left && g_penX < INTRO_START_BUTTON.right) {
         g_storyScroll = 0;
         EnterFishing(g_region, g_difficulty);
         g_screen = SCREEN_FISHING;

@@ -14,36 +14,28 @@ BYTE g_menuLeaving = 0;
 
 namespace {
 
-// An area of the menu; both end values belong to it.
-struct Area {
-    INT left, top, right, bottom;
-};
-
-constexpr Area BACK_BUTTON{7, 273, 54, 287};
-constexpr Area GO_BUTTON{206, 273, 233, 287};
-
 struct Line {
-    Area area;
+    MenuArea area;
     BYTE value;
 };
 
 constexpr Line GROUND_LINES[] = {
-    {{90, 92, 149, 104}, 1},
-    {{76, 117, 169, 128}, 2},
-    {{89, 142, 155, 153}, 3},
+    {MENU_PACIFIC_LINE, 1},
+    {MENU_SOUTH_LINE, 2},
+    {MENU_AMAZON_LINE, 3},
 };
 constexpr Line DIFFICULTY_LINES[] = {
-    {{118, 206, 160, 219}, 1},
-    {{107, 231, 174, 244}, 2},
-    {{119, 253, 162, 266}, 3},
+    {MENU_EASY_LINE, 1},
+    {MENU_NORMAL_LINE, 2},
+    {MENU_HARD_LINE, 3},
 };
 
-bool Contains(const Area& a) {
+bool Contains(const MenuArea& a) {
     return g_penX >= a.left && g_penX <= a.right && g_penY >= a.top && g_penY <= a.bottom;
 }
 
 bool InButtonRow() {
-    return g_penY > 272 && g_penY < 288;
+    return g_penY > MENU_BUTTON_ROW_TOP && g_penY < MENU_BUTTON_ROW_BOTTOM;
 }
 
 void Compose() {
@@ -79,12 +71,12 @@ void Compose() {
 void Press() {
     if (InButtonRow()) {
         // The pressed picture goes over the copied frame, so it shows on this pass only.
-        if (Contains(BACK_BUTTON) && g_menuArmed == 0) {
+        if (Contains(MENU_BACK_BUTTON) && g_menuArmed == 0) {
             g_img_menu_back->Draw(g_frameImage, 0, 267, 90, 23, 0, 0, NO_KEY);
             g_menuArmed = 1;
             return;
         }
-        if (Contains(GO_BUTTON) && g_menuArmed == 0) {
+        if (Contains(MENU_GO_BUTTON) && g_menuArmed == 0) {
             g_img_menu_go->Draw(g_frameImage, 180, 268, 60, 23, 0, 0, NO_KEY);
             g_menuArmed = 1;
             return;
@@ -109,12 +101,12 @@ void Release() {
     if (!InButtonRow() || g_menuArmed != 1) {
         return;
     }
-    if (Contains(BACK_BUTTON)) {
+    if (Contains(MENU_BACK_BUTTON)) {
         g_menuLeaving = 1;
         LoadAssets();
         g_menuArmed = 0;
         g_screen = SCREEN_TITLE;
-    } else if (Contains(GO_BUTTON)) {
+    } else if (Contains(MENU_GO_BUTTON)) {
         g_menuLeaving = 1;
         EnterIntro();
         g_menuArmed = 0;

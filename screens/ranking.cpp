@@ -122,7 +122,7 @@ void DrawList(int rows) {
 }  // namespace
 
 void RankingFrame() {
-    if (g_penDown == 1 && g_penY > 270 && g_penX < 50) {
+    if (g_penDown == 1 && g_penY > RANKING_BACK_AREA.top && g_penX < RANKING_BACK_AREA.right) {
         EnterMenu();
         g_screen = SCREEN_OPTIONS;
         // The menu must not take this touch for a press on its own buttons.

@@ -10,3 +10,12 @@ extern BYTE g_rankingShown;  // first-present flag
 
 // Frame handler of its screen: called once per main-loop pass while the screen is current.
 void RankingFrame();
+
+// The one stylus area, back to the options menu, in window pixels; the data pack's generator
+// draws a button inside it. Both bounds are exclusive: the area holds the points with y > top
+// and x < right, down to the screen's bottom and with nothing bounding it on the left.
+struct RankingArea {
+    INT top, right;
+};
+
+constexpr RankingArea RANKING_BACK_AREA{270, 50};

@@ -19,20 +19,23 @@ constexpr BYTE FLAG_LAST = 200;
 
 // Tests the three areas in order; true when one acted and the pass must end undrawn.
 bool HandleStylus() {
-    if (g_penY > 219 && g_penY < 232 && g_penX < 33) {
+    if (g_penY > TITLE_START_AREA.top && g_penY < TITLE_START_AREA.bottom &&
+        g_penX < TITLE_START_AREA.right) {
         EnterFishing(2, 1);
         g_screen = SCREEN_FISHING;
         return true;
     }
     // The flag keeps a stylus held on the area from quitting twice while the loop ends.
-    if (g_penY > 240 && g_penY < 254 && g_penX < 41 && g_exitRequested == 0) {
+    if (g_penY > TITLE_EXIT_AREA.top && g_penY < TITLE_EXIT_AREA.bottom &&
+        g_penX < TITLE_EXIT_AREA.right && g_exitRequested == 0) {
         g_exitRequested = 1;
         PlayCue(u"\\exit.mc8");
         Sleep(EXIT_PAUSE_MS);
         PostQuitMessage(0);
         return true;
     }
-    if (g_penY > 261 && g_penY < 274 && g_penX < 50) {
+    if (g_penY > TITLE_MENU_AREA.top && g_penY < TITLE_MENU_AREA.bottom &&
+        g_penX < TITLE_MENU_AREA.right) {
         EnterMenu();
         g_screen = SCREEN_OPTIONS;
         return true;

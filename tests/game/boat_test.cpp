@@ -6,6 +6,7 @@
 
 #include "app/input.h"
 #include "app/shell.h"
+#include "game/fishing_frame.h"
 #include "game/hook.h"
 #include "game/round_state.h"
 #include "platform/window.h"
@@ -87,11 +88,12 @@ TEST(BoatTest, SwellRunsUpToEightAndBackWithAPeriodOfSixteen) {
     }
 }
 
-// A press inside the exit button leaves the round for the options menu; the bounds are
-// strict (y above 270, x below 50).
+// A press inside the exit button leaves the round for the options menu; both bounds are strict.
+constexpr RoundArea kExit = ROUND_EXIT_AREA;
+
 struct ExitCase {
     int x, y;
-    bool leaves;
+    bool leaves = false;
 };
 
 void PrintTo(const ExitCase& c, std::ostream* os) {
@@ -128,7 +130,8 @@ TEST_P(ExitButtonTest, PressAtThePointLeavesOnlyInsideTheButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, ExitButtonTest,
-                         ::testing::Values(ExitCase{49, 271, true}, ExitCase{0, 292, true},
-                                           ExitCase{50, 271, false}, ExitCase{10, 270, false}));
+                         ::testing::Values(ExitCase{0, 292, true}, ExitCase{0, kExit.top},
+                                           ExitCase{kExit.right - 1, kExit.top + 1, true},
+                                           ExitCase{kExit.right, kExit.top + 1}));
 
 }  // namespace

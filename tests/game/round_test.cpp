@@ -15,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/window.h"
 #include "round_driver.h"
+#include "screens/title.h"
 
 using namespace round_test;
 
@@ -137,7 +138,7 @@ TEST(RoundStartTest, TapOnTheTitleStartsARoundRevealedOnItsFirstFrame) {
     test::RunGame(test::PackConfig(40), [&](long pass) {
         if (pass == 0) {
             test::Log().Clear();
-            headless::Tap(10, 225);
+            headless::Tap(0, TITLE_START_AREA.top + 1);
             return;
         }
         const size_t now = test::Log().shown.size();

@@ -210,10 +210,13 @@ TEST(IntroTest, TickCountsToTwoHundredFortyThenZero) {
     EXPECT_EQ(ticks, (std::vector<int>{239, 240, 0, 1, 2}));
 }
 
+constexpr IntroButton kBack = INTRO_BACK_BUTTON, kStart = INTRO_START_BUTTON;
+constexpr int kRowTop = INTRO_BUTTON_ROW_TOP, kRowBottom = INTRO_BUTTON_ROW_BOTTOM;
+
 struct ButtonCase {
     int x, y;
-    BYTE leadsTo;
-    const char* cue;
+    BYTE leadsTo = SCREEN_INTRO;
+    const char* cue = nullptr;
 };
 
 class IntroButtonTest : public ::testing::TestWithParam<ButtonCase> {};
@@ -228,13 +231,9 @@ TEST_P(IntroButtonTest, TapActsOnlyStrictlyInsideAButton) {
             headless::Tap(c.x, c.y);
         } else if (k == 3) {
             EXPECT_EQ(g_screen, c.leadsTo);
-            if (c.cue != nullptr) {
-                EXPECT_EQ(screens_test::CueCount(c.cue), 1);
-                EXPECT_EQ(g_storyScroll, 0);
-            } else {
-                EXPECT_TRUE(test::Log().cues.empty());
-                EXPECT_EQ(g_storyScroll, 3);
-            }
+            EXPECT_EQ(test::Log().cues.size(), c.cue != nullptr ? 1u : 0u);
+            EXPECT_TRUE(c.cue == nullptr || screens_test::CueCount(c.cue) == 1);
+            EXPECT_EQ(g_storyScroll, c.cue != nullptr ? 0 : 3);
             g_screen = 0xFF;
         }
     });
@@ -242,19 +241,15 @@ TEST_P(IntroButtonTest, TapActsOnlyStrictlyInsideAButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, IntroButtonTest,
-    ::testing::Values(ButtonCase{94, 275, SCREEN_OPTIONS, "\\menu.mc8"},
-                      ButtonCase{41, 269, SCREEN_OPTIONS, "\\menu.mc8"},
-                      ButtonCase{40, 275, SCREEN_INTRO, nullptr},
-                      ButtonCase{95, 275, SCREEN_INTRO, nullptr},
-                      ButtonCase{145, 275, SCREEN_INTRO, nullptr},
-                      ButtonCase{146, 269, SCREEN_FISHING, "\\n_taken_succ.mc8"},
-                      ButtonCase{199, 281, SCREEN_FISHING, "\\n_taken_succ.mc8"},
-                      ButtonCase{200, 275, SCREEN_INTRO, nullptr},
-                      ButtonCase{150, 268, SCREEN_INTRO, nullptr},
-                      ButtonCase{150, 282, SCREEN_INTRO, nullptr}),
-    [](const ::testing::TestParamInfo<ButtonCase>& info) {
-        return "x" + std::to_string(info.param.x) + "_y" + std::to_string(info.param.y);
-    });
+    ::testing::Values(
+        ButtonCase{kBack.left + 1, kRowTop + 1, SCREEN_OPTIONS, "\\menu.mc8"},
+        ButtonCase{kBack.right - 1, kRowBottom - 1, SCREEN_OPTIONS, "\\menu.mc8"},
+        ButtonCase{kStart.left + 1, kRowTop + 1, SCREEN_FISHING, "\\n_taken_succ.mc8"},
+        ButtonCase{kStart.right - 1, kRowBottom - 1, SCREEN_FISHING, "\\n_taken_succ.mc8"},
+        ButtonCase{kBack.left, kRowTop + 1}, ButtonCase{kBack.right, kRowBottom - 1},
+        ButtonCase{kStart.left, kRowTop + 1}, ButtonCase{kStart.right, kRowBottom - 1},
+        ButtonCase{kStart.left + 1, kRowTop}, ButtonCase{kStart.left + 1, kRowBottom}),
+    screens_test::PointName<ButtonCase>);
 
 TEST(IntroTest, FirstFrameRevealsThenWholeFrames) {
     std::vector<std::size_t> blits;

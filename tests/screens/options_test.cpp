@@ -16,10 +16,11 @@ namespace {
 
 using screens_test::Route;
 
+constexpr MenuArea kBack = MENU_BACK_BUTTON, kGo = MENU_GO_BUTTON;
+
 struct LineCase {
-    int x, y;
-    BYTE region;      // chosen ground, 0: none
-    BYTE difficulty;  // chosen difficulty, 0: none
+    MenuArea area;
+    BYTE region, difficulty;  // the ground or the difficulty it chooses, the other 0
 };
 
 // The highlight the menu draws for a choice, as the presented frame shows it.
@@ -39,30 +40,34 @@ bool ShowsDifficulty(BYTE difficulty) {
 
 class OptionsLineTest : public ::testing::TestWithParam<LineCase> {};
 
+// A tap every four passes: on two opposite corners of the line, which choose it, then just past
+// each of its edges, which choose nothing.
 TEST_P(OptionsLineTest, TapSelectsTheLineUnderIt) {
     const LineCase c = GetParam();
+    const MenuArea& a = c.area;
+    const int taps[][3] = {{a.left, a.top, 1},         {a.right, a.bottom, 1},
+                           {a.left - 1, a.top, 0},     {a.left, a.top - 1, 0},
+                           {a.right + 1, a.bottom, 0}, {a.right, a.bottom + 1, 0}};
     Route run;
-    run.legs = {{SCREEN_TITLE, 1}, {SCREEN_OPTIONS, 5}};
+    run.legs = {{SCREEN_TITLE, 1}, {SCREEN_OPTIONS, static_cast<long>(4 * std::size(taps))}};
     screens_test::Walk(run, [&](int leg, long k) {
-        if (leg != 1) {
+        if (leg != 1 || k == 0) {
             return;
         }
-        if (k == 1) {
+        const int* tap = taps[(k - 1) / 4];
+        const BYTE region = tap[2] ? c.region : 0, difficulty = tap[2] ? c.difficulty : 0;
+        if (k % 4 == 1) {
             // Nothing chosen, so that any choice shows.
             g_region = 0;
             g_difficulty = 0;
-            headless::Tap(c.x, c.y);
-        } else if (k == 3) {
-            EXPECT_EQ(g_region, c.region);
-            EXPECT_EQ(g_difficulty, c.difficulty);
-        } else if (k == 4) {
+            headless::Tap(tap[0], tap[1]);
+        } else if (k % 4 == 3) {
+            EXPECT_EQ(g_region, region) << "tap at " << tap[0] << "," << tap[1];
+            EXPECT_EQ(g_difficulty, difficulty) << "tap at " << tap[0] << "," << tap[1];
+        } else if (k % 4 == 0) {
             // Composition comes before the stylus test: the highlight shows one pass later.
-            if (c.region != 0) {
-                EXPECT_TRUE(ShowsGround(c.region));
-            }
-            if (c.difficulty != 0) {
-                EXPECT_TRUE(ShowsDifficulty(c.difficulty));
-            }
+            EXPECT_TRUE(region == 0 || ShowsGround(region));
+            EXPECT_TRUE(difficulty == 0 || ShowsDifficulty(difficulty));
             EXPECT_EQ(g_screen, SCREEN_OPTIONS);
             EXPECT_EQ(g_menuArmed, 0);
         }
@@ -70,25 +75,15 @@ TEST_P(OptionsLineTest, TapSelectsTheLineUnderIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bounds, OptionsLineTest,
-    ::testing::Values(LineCase{120, 98, 1, 0}, LineCase{90, 92, 1, 0}, LineCase{149, 104, 1, 0},
-                      LineCase{89, 98, 0, 0}, LineCase{150, 98, 0, 0}, LineCase{120, 91, 0, 0},
-                      LineCase{120, 105, 0, 0}, LineCase{75, 122, 0, 0}, LineCase{76, 117, 2, 0},
-                      LineCase{100, 122, 2, 0}, LineCase{169, 128, 2, 0}, LineCase{170, 122, 0, 0},
-                      LineCase{100, 129, 0, 0}, LineCase{89, 142, 3, 0}, LineCase{155, 153, 3, 0},
-                      LineCase{88, 147, 0, 0}, LineCase{120, 154, 0, 0}, LineCase{118, 206, 0, 1},
-                      LineCase{160, 219, 0, 1}, LineCase{117, 210, 0, 0}, LineCase{140, 205, 0, 0},
-                      LineCase{107, 231, 0, 2}, LineCase{174, 244, 0, 2}, LineCase{175, 240, 0, 0},
-                      LineCase{140, 245, 0, 0}, LineCase{119, 253, 0, 3}, LineCase{162, 266, 0, 3},
-                      LineCase{163, 260, 0, 0}, LineCase{140, 252, 0, 0}, LineCase{140, 267, 0, 0}),
-    [](const ::testing::TestParamInfo<LineCase>& info) {
-        return "x" + std::to_string(info.param.x) + "_y" + std::to_string(info.param.y);
-    });
+    Lines, OptionsLineTest,
+    ::testing::Values(LineCase{MENU_PACIFIC_LINE, 1, 0}, LineCase{MENU_SOUTH_LINE, 2, 0},
+                      LineCase{MENU_AMAZON_LINE, 3, 0}, LineCase{MENU_EASY_LINE, 0, 1},
+                      LineCase{MENU_NORMAL_LINE, 0, 2}, LineCase{MENU_HARD_LINE, 0, 3}));
 
 struct ButtonCase {
     int x, y;
-    bool arms;
-    BYTE leadsTo;
+    bool arms = false;
+    BYTE leadsTo = SCREEN_OPTIONS;
 };
 
 class OptionsButtonTest : public ::testing::TestWithParam<ButtonCase> {};
@@ -116,16 +111,15 @@ TEST_P(OptionsButtonTest, TapOnAButtonArmsAndLeavesOnTheRelease) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, OptionsButtonTest,
-    ::testing::Values(
-        ButtonCase{30, 280, true, SCREEN_TITLE}, ButtonCase{7, 273, true, SCREEN_TITLE},
-        ButtonCase{54, 287, true, SCREEN_TITLE}, ButtonCase{6, 280, false, SCREEN_OPTIONS},
-        ButtonCase{55, 280, false, SCREEN_OPTIONS}, ButtonCase{30, 272, false, SCREEN_OPTIONS},
-        ButtonCase{30, 288, false, SCREEN_OPTIONS}, ButtonCase{220, 280, true, SCREEN_INTRO},
-        ButtonCase{206, 273, true, SCREEN_INTRO}, ButtonCase{233, 287, true, SCREEN_INTRO},
-        ButtonCase{205, 280, false, SCREEN_OPTIONS}, ButtonCase{234, 280, false, SCREEN_OPTIONS}),
-    [](const ::testing::TestParamInfo<ButtonCase>& info) {
-        return "x" + std::to_string(info.param.x) + "_y" + std::to_string(info.param.y);
-    });
+    ::testing::Values(ButtonCase{kBack.left, kBack.top, true, SCREEN_TITLE},
+                      ButtonCase{kBack.right, kBack.bottom, true, SCREEN_TITLE},
+                      ButtonCase{kGo.left, kGo.top, true, SCREEN_INTRO},
+                      ButtonCase{kGo.right, kGo.bottom, true, SCREEN_INTRO},
+                      ButtonCase{kBack.left - 1, kBack.top}, ButtonCase{kBack.left, kBack.top - 1},
+                      ButtonCase{kBack.right + 1, kBack.bottom}, ButtonCase{kGo.left - 1, kGo.top},
+                      ButtonCase{kBack.right, kBack.bottom + 1},
+                      ButtonCase{kGo.right + 1, kGo.bottom}),
+    screens_test::PointName<ButtonCase>);
 
 bool ScreenShowsBack() {
     return screens_test::ShowsBlock(g_frameImage, 0, 267, g_img_menu_back, 0, 0, 90, 23, false);
@@ -144,13 +138,13 @@ TEST(OptionsTest, BackShowsItsPictureOnceAndReturnsToTheTitle) {
     run.legs = {{SCREEN_TITLE, 1}, {SCREEN_OPTIONS, 12}, {SCREEN_TITLE, 2}};
     screens_test::Walk(run, [&](int leg, long k) {
         if (leg == 1 && k == 1) {
-            headless::PenDown(30, 280);
+            headless::PenDown(kBack.left, kBack.top);
         } else if (leg == 1 && k >= 3 && k < 10) {
             EXPECT_TRUE(screens_test::ScreenShowsFrame());
             framesWithBack += ScreenShowsBack() ? 1 : 0;
             EXPECT_EQ(g_screen, SCREEN_OPTIONS) << "no release yet";
         } else if (leg == 1 && k == 10) {
-            headless::PenUp(30, 280);  // dispatched after frame 11; frame 12 sees it
+            headless::PenUp(kBack.left, kBack.top);  // dispatched after frame 11; frame 12 sees it
         } else if (leg == 1 && k == 11) {
             test::Log().Clear();
         } else if (leg == 2 && k == 0) {
@@ -182,17 +176,17 @@ TEST(OptionsTest, ArmedByBackReleasedOnGoPerformsGo) {
             return;
         }
         if (k == 1) {
-            headless::PenDown(30, 280);
-            headless::PenUp(30, 250);
+            headless::PenDown(kBack.left, kBack.top);
+            headless::PenUp(kBack.left, kBack.top - 1);
         } else if (k == 6) {
             EXPECT_EQ(g_menuArmed, 1);
             EXPECT_EQ(g_screen, SCREEN_OPTIONS);
-            headless::PenDown(220, 280);
+            headless::PenDown(kGo.left, kGo.top);
         } else if (k > 6 && k < 10) {
             goShown = goShown || ScreenShowsGo();
             EXPECT_EQ(g_screen, SCREEN_OPTIONS) << "held on Go: no leaving until the release";
         } else if (k == 10) {
-            headless::PenUp(220, 280);
+            headless::PenUp(kGo.left, kGo.top);
         } else if (k == 12) {
             EXPECT_EQ(g_screen, SCREEN_INTRO);
             EXPECT_EQ(g_menuArmed, 0);
@@ -209,9 +203,9 @@ TEST(OptionsTest, GoResetsTheChoiceToSouthAndEasy) {
     run.legs = {{SCREEN_TITLE, 1}, {SCREEN_OPTIONS, 10}, {SCREEN_INTRO, 1}, {SCREEN_OPTIONS, 2}};
     screens_test::Walk(run, [&](int leg, long k) {
         if (leg == 1 && k == 1) {
-            headless::Tap(120, 147);  // Amazon
+            headless::Tap(MENU_AMAZON_LINE.left, MENU_AMAZON_LINE.top);
         } else if (leg == 1 && k == 5) {
-            headless::Tap(140, 260);  // Hard
+            headless::Tap(MENU_HARD_LINE.left, MENU_HARD_LINE.top);
         } else if (leg == 1 && k == 9) {
             EXPECT_EQ(g_region, 3);
             EXPECT_EQ(g_difficulty, 3);
@@ -231,7 +225,7 @@ TEST(OptionsTest, BackKeepsTheChoice) {
     run.legs = {{SCREEN_TITLE, 1}, {SCREEN_OPTIONS, 6}, {SCREEN_TITLE, 1}, {SCREEN_OPTIONS, 2}};
     screens_test::Walk(run, [&](int leg, long k) {
         if (leg == 1 && k == 1) {
-            headless::Tap(120, 147);  // Amazon
+            headless::Tap(MENU_AMAZON_LINE.left, MENU_AMAZON_LINE.top);
         } else if (leg == 3 && k == 2) {
             EXPECT_EQ(g_region, 3);
             EXPECT_EQ(g_difficulty, 2);
@@ -251,7 +245,7 @@ TEST(OptionsTest, RevealsOnEntryAndOnLeavingOnly) {
             return;
         }
         if (k == 8) {
-            headless::Tap(220, 280);  // pressed on frame 10, left on frame 11
+            headless::Tap(kGo.left, kGo.top);  // pressed on frame 10, left on frame 11
         }
         if (k > 0) {
             blits.push_back(screens_test::ShownCount());

@@ -155,15 +155,17 @@ TEST(RankingTest, RowsShowCleanedNamesAndScoresInTheirBoxes) {
     }
 }
 
+constexpr RankingArea kBack = RANKING_BACK_AREA;
+
 struct BackCase {
     int x, y;
-    bool leaves;
+    bool leaves = false;
 };
 
 class RankingBackTest : public ::testing::TestWithParam<BackCase> {};
 
 // The stylus is held down: the back area must clear the latch itself, or the menu's first
-// pass takes the same touch for a press on its Back button.
+// pass takes the same touch for a press on its Back button (the first case touches both).
 TEST_P(RankingBackTest, BackAreaLeavesForTheMenuWithTheStylusUp) {
     const BackCase c = GetParam();
     Route run;
@@ -181,14 +183,12 @@ TEST_P(RankingBackTest, BackAreaLeavesForTheMenuWithTheStylusUp) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, RankingBackTest,
-                         ::testing::Values(BackCase{20, 275, true}, BackCase{49, 271, true},
-                                           BackCase{0, 292, true}, BackCase{20, 270, false},
-                                           BackCase{50, 275, false}),
-                         [](const ::testing::TestParamInfo<BackCase>& info) {
-                             return "x" + std::to_string(info.param.x) + "_y" +
-                                    std::to_string(info.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, RankingBackTest,
+    ::testing::Values(BackCase{MENU_BACK_BUTTON.left, MENU_BACK_BUTTON.top, true},
+                      BackCase{kBack.right - 1, kBack.top + 1, true}, BackCase{0, 292, true},
+                      BackCase{kBack.right, kBack.top + 1}, BackCase{0, kBack.top}),
+    screens_test::PointName<BackCase>);
 
 // A second round's ranking shows its background with the reveal and grows its list again.
 TEST(RankingTest, EveryVisitStartsWithTheBackgroundAndAGrowingList) {

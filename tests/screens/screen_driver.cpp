@@ -8,8 +8,13 @@
 
 #include "app/shell.h"
 #include "assets/catalogue.h"
+#include "game/fishing_frame.h"
 #include "game/round_state.h"
 #include "platform/headless/headless.h"
+#include "screens/intro.h"
+#include "screens/options.h"
+#include "screens/ranking.h"
+#include "screens/title.h"
 
 namespace screens_test {
 
@@ -37,29 +42,30 @@ struct Walker {
 
     // One step towards the leg's screen from wherever the game is.
     void Act(BYTE target) {
+        const bool toMenu = target == SCREEN_OPTIONS || target == SCREEN_INTRO;
+        const bool back = target == SCREEN_OPTIONS || target == SCREEN_TITLE;
+        const TitleArea& title = toMenu ? TITLE_MENU_AREA : TITLE_START_AREA;
+        const MenuArea& menu = target == SCREEN_TITLE ? MENU_BACK_BUTTON : MENU_GO_BUTTON;
+        const IntroButton& intro = back ? INTRO_BACK_BUTTON : INTRO_START_BUTTON;
         switch (g_screen) {
             case SCREEN_TITLE:
-                if (target == SCREEN_OPTIONS || target == SCREEN_INTRO) {
-                    headless::Tap(10, 265);
-                } else {
-                    headless::Tap(10, 225);
-                }
+                headless::Tap(0, title.top + 1);
                 break;
             case SCREEN_OPTIONS:
-                headless::Tap(target == SCREEN_TITLE ? 30 : 220, 280);
+                headless::Tap(menu.left, menu.top);
                 break;
             case SCREEN_INTRO:
-                headless::Tap(target == SCREEN_OPTIONS || target == SCREEN_TITLE ? 60 : 170, 275);
+                headless::Tap(intro.left + 1, INTRO_BUTTON_ROW_TOP + 1);
                 break;
             case SCREEN_FISHING:
                 if (target == SCREEN_RANKING) {
                     g_energy = 0;  // the drain ends the round within a few frames
                 } else {
-                    headless::Tap(20, 280);  // the round's exit button
+                    headless::Tap(0, ROUND_EXIT_AREA.top + 1);
                 }
                 break;
             case SCREEN_RANKING:
-                headless::Tap(20, 275);
+                headless::Tap(0, RANKING_BACK_AREA.top + 1);
                 break;
             default:
                 break;

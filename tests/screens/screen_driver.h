@@ -5,6 +5,8 @@
 // n + 2 is the only one to see the stylus down; frame n + 3 sees it lifted.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +35,12 @@ struct Route {
 };
 
 test::RunResult Walk(const Route& run, const LegHook& onPass);
+
+// Names a case of a parameterised test after the point it taps, as in "x49_y271".
+template <typename Case>
+std::string PointName(const ::testing::TestParamInfo<Case>& info) {
+    return "x" + std::to_string(info.param.x) + "_y" + std::to_string(info.param.y);
+}
 
 // A device folder with the data pack's pictures and sounds and a ranking file of its own.
 class DeviceCopy {

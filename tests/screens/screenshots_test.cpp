@@ -8,6 +8,7 @@
 #include "app/shell.h"
 #include "platform/headless/headless.h"
 #include "screen_driver.h"
+#include "screens/options.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ TEST(ScreenshotsTest, WritesTitleOptionsIntroAndRanking) {
         if (leg == 0 && k == 5) {
             shoot("title");
         } else if (leg == 1 && k == 1) {
-            headless::Tap(120, 147);
+            headless::Tap(MENU_AMAZON_LINE.left, MENU_AMAZON_LINE.top);
         } else if (leg == 1 && k == 5) {
-            headless::Tap(140, 260);
+            headless::Tap(MENU_HARD_LINE.left, MENU_HARD_LINE.top);
         } else if (leg == 1 && k == 10) {
             shoot("options");
         } else if (leg == 2 && k == 199) {

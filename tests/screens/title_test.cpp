@@ -16,10 +16,12 @@ namespace {
 
 using screens_test::Route;
 
+constexpr TitleArea kStart = TITLE_START_AREA, kExit = TITLE_EXIT_AREA, kMenu = TITLE_MENU_AREA;
+
 struct AreaCase {
     int x, y;
-    BYTE screen;      // where the tap leads
-    const char* cue;  // the cue it plays, or null
+    BYTE screen = SCREEN_TITLE;  // where the tap leads
+    const char* cue = nullptr;   // the cue it plays, or null
 };
 
 class TitleAreaTest : public ::testing::TestWithParam<AreaCase> {};
@@ -52,22 +54,18 @@ TEST_P(TitleAreaTest, TapLeadsWhereTheAreaSays) {
     });
 }
 
+// Inside the exit area the program quits: ExitPlaysItsCueOncePausesAndQuits covers it.
 INSTANTIATE_TEST_SUITE_P(
     Bounds, TitleAreaTest,
     ::testing::Values(
-        AreaCase{10, 225, SCREEN_FISHING, "\\n_taken_succ.mc8"},
-        AreaCase{32, 220, SCREEN_FISHING, "\\n_taken_succ.mc8"},
-        AreaCase{0, 231, SCREEN_FISHING, "\\n_taken_succ.mc8"},
-        AreaCase{33, 225, SCREEN_TITLE, nullptr}, AreaCase{10, 219, SCREEN_TITLE, nullptr},
-        AreaCase{10, 232, SCREEN_TITLE, nullptr}, AreaCase{10, 265, SCREEN_OPTIONS, "\\menu.mc8"},
-        AreaCase{45, 265, SCREEN_OPTIONS, "\\menu.mc8"},
-        AreaCase{49, 273, SCREEN_OPTIONS, "\\menu.mc8"}, AreaCase{50, 265, SCREEN_TITLE, nullptr},
-        AreaCase{10, 261, SCREEN_TITLE, nullptr}, AreaCase{10, 274, SCREEN_TITLE, nullptr},
-        AreaCase{41, 245, SCREEN_TITLE, nullptr}, AreaCase{10, 240, SCREEN_TITLE, nullptr},
-        AreaCase{10, 254, SCREEN_TITLE, nullptr}),
-    [](const ::testing::TestParamInfo<AreaCase>& info) {
-        return "x" + std::to_string(info.param.x) + "_y" + std::to_string(info.param.y);
-    });
+        AreaCase{kStart.right - 1, kStart.top + 1, SCREEN_FISHING, "\\n_taken_succ.mc8"},
+        AreaCase{0, kStart.bottom - 1, SCREEN_FISHING, "\\n_taken_succ.mc8"},
+        AreaCase{kStart.right, kStart.top + 1}, AreaCase{0, kStart.top}, AreaCase{0, kStart.bottom},
+        AreaCase{kMenu.right - 1, kMenu.top + 1, SCREEN_OPTIONS, "\\menu.mc8"},
+        AreaCase{0, kMenu.bottom - 1, SCREEN_OPTIONS, "\\menu.mc8"},
+        AreaCase{kMenu.right, kMenu.top + 1}, AreaCase{0, kMenu.top}, AreaCase{0, kMenu.bottom},
+        AreaCase{kExit.right, kExit.top + 1}, AreaCase{0, kExit.top}, AreaCase{0, kExit.bottom}),
+    screens_test::PointName<AreaCase>);
 
 // The exit area plays its cue, holds the program for 1500 ms and ends it. Messages queued
 // ahead of the quit keep the loop going a few passes with the stylus still held there: the
@@ -81,7 +79,7 @@ TEST(TitleTest, ExitPlaysItsCueOncePausesAndQuits) {
         lastPass = k;
         if (k == 2) {
             test::Log().Clear();
-            headless::PenDown(10, 245);  // and never lifted
+            headless::PenDown(kExit.right - 1, kExit.top + 1);  // and never lifted
             for (int i = 0; i < 3; ++i) {
                 headless::Timer(TICK_TIMER_ID);
             }
@@ -103,9 +101,9 @@ TEST(TitleTest, StylusUpOverAnAreaDoesNothing) {
     run.legs = {{SCREEN_TITLE, 8}};
     screens_test::Walk(run, [&](int, long k) {
         if (k == 1) {
-            headless::PenUp(10, 225);
-            headless::PenUp(10, 245);
-            headless::PenUp(10, 265);
+            for (const TitleArea& a : {kStart, kExit, kMenu}) {
+                headless::PenUp(0, a.top + 1);
+            }
         }
         if (k == 8) {
             EXPECT_EQ(g_screen, SCREEN_TITLE);

@@ -9,7 +9,12 @@
 #include "app/input.h"
 #include "app/shell.h"
 #include "game/fish.h"
+#include "game/fishing_frame.h"
 #include "game/round_state.h"
+#include "screens/intro.h"
+#include "screens/options.h"
+#include "screens/ranking.h"
+#include "screens/title.h"
 #include "support/game_run.h"
 
 namespace {
@@ -25,14 +30,6 @@ long ResidentKb() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * 4;
-}
-
-bool InTitleExitArea(int x, int y) {
-    return y > 240 && y < 254 && x < 41;
-}
-
-bool InRoundExitArea(int x, int y) {
-    return y > 270 && x < 50;
 }
 
 void CheckFish(const FishSlot* slots, int count, int kinds, void (*size)(int, INT*, INT*),
@@ -64,10 +61,15 @@ TEST(SoakTest, RandomInputThroughEveryScreenKeepsTheGameSound) {
     long baselineKb = 0;
     long grownKb = 0;
     const UINT keys[] = {37, 38, 39, 40, 13};
-    // Places worth tapping: every button and line of every screen, and anywhere at all.
-    const int targets[][2] = {{10, 225},  {10, 265},  {120, 98},  {100, 122}, {120, 148},
-                              {140, 212}, {140, 237}, {140, 260}, {30, 280},  {220, 280},
-                              {60, 275},  {170, 275}, {20, 280},  {25, 278}};
+    // Places worth tapping, x then y: just inside every button and line of every screen.
+    std::vector<int> targets = {0, TITLE_START_AREA.top + 1, 0, TITLE_MENU_AREA.top + 1,
+                                0, ROUND_EXIT_AREA.top + 1,  0, RANKING_BACK_AREA.top + 1};
+    targets.insert(targets.end(), {INTRO_BACK_BUTTON.left + 1, INTRO_BUTTON_ROW_TOP + 1,
+                                   INTRO_START_BUTTON.left + 1, INTRO_BUTTON_ROW_TOP + 1});
+    for (const MenuArea& a : {MENU_PACIFIC_LINE, MENU_SOUTH_LINE, MENU_AMAZON_LINE, MENU_EASY_LINE,
+                              MENU_NORMAL_LINE, MENU_HARD_LINE, MENU_BACK_BUTTON, MENU_GO_BUTTON}) {
+        targets.insert(targets.end(), {a.left, a.top});
+    }
     auto onPass = [&](long pass) {
         ASSERT_LE(g_screen, SCREEN_INTRO) << "pass " << pass;
         ++screensSeen[g_screen];
@@ -86,14 +88,15 @@ TEST(SoakTest, RandomInputThroughEveryScreenKeepsTheGameSound) {
                 x = static_cast<int>(rng() % 240);
                 y = static_cast<int>(rng() % 293);
             } else {
-                const int* t = targets[rng() % (sizeof targets / sizeof targets[0])];
-                x = t[0];
-                y = t[1];
+                const std::size_t t = 2 * (rng() % (targets.size() / 2));
+                x = targets[t];
+                y = targets[t + 1];
             }
             // Quitting ends the soak, and leaving every round at once never lets one run out.
-            bool quits = g_screen == SCREEN_TITLE && InTitleExitArea(x, y);
-            bool leavesRound =
-                g_screen == SCREEN_FISHING && InRoundExitArea(x, y) && rng() % 20 != 0;
+            bool quits = g_screen == SCREEN_TITLE && y > TITLE_EXIT_AREA.top &&
+                         y < TITLE_EXIT_AREA.bottom && x < TITLE_EXIT_AREA.right;
+            bool leavesRound = g_screen == SCREEN_FISHING && y > ROUND_EXIT_AREA.top &&
+                               x < ROUND_EXIT_AREA.right && rng() % 20 != 0;
             if (!quits && !leavesRound) {
                 headless::Tap(x, y);
             }

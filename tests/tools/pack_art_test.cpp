@@ -8,6 +8,10 @@
 #include <string>
 
 #include "pack_reader.h"
+#include "screens/intro.h"
+#include "screens/options.h"
+#include "screens/ranking.h"
+#include "screens/title.h"
 
 namespace packtest {
 namespace {
@@ -42,56 +46,41 @@ Ink BrightInk(const Dc8& d, Area a, int threshold) {
     return ink;
 }
 
-struct TitleArea {
-    const char* word;
-    Area area;
-};
-
-void PrintTo(const TitleArea& a, std::ostream* os) {
-    *os << a.word;
-}
-
-class TitleStylusArea : public ::testing::TestWithParam<TitleArea> {};
-
-TEST_P(TitleStylusArea, IsLetteredExactlyWhereItReacts) {
+TEST(Title, EachStylusAreaIsLetteredExactlyWhereItReacts) {
     Dc8 d = Load("start.dc8");
-    Area a = GetParam().area;
-    // Search a margin around the area: the word's light letters must all lie inside it.
-    Area around{std::max(0, a.x0 - 6), a.y0 - 6, a.x1 + 6, a.y1 + 6};
-    Ink ink = BrightInk(d, around, 225);
-    ASSERT_GT(ink.count, 20) << GetParam().word << " is not lettered";
-    EXPECT_GE(ink.box.x0, a.x0);
-    EXPECT_GE(ink.box.y0, a.y0);
-    EXPECT_LE(ink.box.x1, a.x1);
-    EXPECT_LE(ink.box.y1, a.y1);
-    // The sign covers the whole area, so no sky or sea shows inside it.
-    EXPECT_LT(d.blue(a.x0 + 1, a.y0 + 1), 150);
-    EXPECT_LT(d.blue(a.x1 - 1, a.y1 - 1), 150);
+    for (const TitleArea& t : {TITLE_START_AREA, TITLE_EXIT_AREA, TITLE_MENU_AREA}) {
+        // The area's pixels: its bounds are exclusive, and it starts at the left edge.
+        Area a{0, t.top + 1, t.right - 1, t.bottom - 1};
+        SCOPED_TRACE("area from row " + std::to_string(a.y0));
+        // Search a margin around the area: the word's light letters must all lie inside it.
+        Area around{std::max(0, a.x0 - 6), a.y0 - 6, a.x1 + 6, a.y1 + 6};
+        Ink ink = BrightInk(d, around, 225);
+        EXPECT_GT(ink.count, 20) << "not lettered";
+        EXPECT_GE(ink.box.x0, a.x0);
+        EXPECT_GE(ink.box.y0, a.y0);
+        EXPECT_LE(ink.box.x1, a.x1);
+        EXPECT_LE(ink.box.y1, a.y1);
+        // The sign covers the whole area, so no sky or sea shows inside it.
+        EXPECT_LT(d.blue(a.x0 + 1, a.y0 + 1), 150);
+        EXPECT_LT(d.blue(a.x1 - 1, a.y1 - 1), 150);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Title, TitleStylusArea,
-                         ::testing::Values(TitleArea{"Start", {0, 220, 32, 231}},
-                                           TitleArea{"Exit", {0, 241, 40, 253}},
-                                           TitleArea{"Menu", {0, 262, 49, 273}}),
-                         [](const ::testing::TestParamInfo<TitleArea>& i) {
-                             return std::string(i.param.word);
-                         });
 
 struct MenuPiece {
     const char* file;
-    int x, y, w, h;  // where the game draws the picture over the menu
-    Area stylus;     // the line or button it shows
+    int x, y, w, h;   // where the game draws the picture over the menu
+    MenuArea stylus;  // the line or button it shows
 };
 
 const MenuPiece kMenuPieces[] = {
-    {"menu_pacific.dc8", 15, 87, 210, 23, {90, 92, 149, 104}},
-    {"menu_south.dc8", 15, 111, 210, 23, {76, 117, 169, 128}},
-    {"menu_amazon.dc8", 15, 136, 210, 23, {89, 142, 155, 153}},
-    {"menu_easy.dc8", 90, 200, 120, 23, {118, 206, 160, 219}},
-    {"menu_normal.dc8", 90, 224, 120, 23, {107, 231, 174, 244}},
-    {"menu_hard.dc8", 90, 248, 120, 23, {119, 253, 162, 266}},
-    {"menu_back.dc8", 0, 267, 90, 23, {7, 273, 54, 287}},
-    {"menu_go.dc8", 180, 268, 60, 23, {206, 273, 233, 287}},
+    {"menu_pacific.dc8", 15, 87, 210, 23, MENU_PACIFIC_LINE},
+    {"menu_south.dc8", 15, 111, 210, 23, MENU_SOUTH_LINE},
+    {"menu_amazon.dc8", 15, 136, 210, 23, MENU_AMAZON_LINE},
+    {"menu_easy.dc8", 90, 200, 120, 23, MENU_EASY_LINE},
+    {"menu_normal.dc8", 90, 224, 120, 23, MENU_NORMAL_LINE},
+    {"menu_hard.dc8", 90, 248, 120, 23, MENU_HARD_LINE},
+    {"menu_back.dc8", 0, 267, 90, 23, MENU_BACK_BUTTON},
+    {"menu_go.dc8", 180, 268, 60, 23, MENU_GO_BUTTON},
 };
 
 void PrintTo(const MenuPiece& p, std::ostream* os) {
@@ -125,8 +114,8 @@ TEST_P(MenuHighlight, ChangesTheStylusAreaItself) {
     Dc8 menu = Load("menu.dc8");
     Dc8 lit = Load(p.file);
     int differ = 0, cells = 0;
-    for (int y = p.stylus.y0; y <= p.stylus.y1; ++y) {
-        for (int x = p.stylus.x0; x <= p.stylus.x1; ++x) {
+    for (int y = p.stylus.top; y <= p.stylus.bottom; ++y) {
+        for (int x = p.stylus.left; x <= p.stylus.right; ++x) {
             ++cells;
             differ += lit.at(x - p.x, y - p.y) != menu.at(x, y);
         }
@@ -144,17 +133,18 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuHighlight, ::testing::ValuesIn(kMenuPieces),
 TEST(Menu, EachLineIsMarkedOverItsStylusArea) {
     Dc8 menu = Load("menu.dc8");
     for (const MenuPiece& p : kMenuPieces) {
-        const Area& a = p.stylus;
-        int midY = (a.y0 + a.y1) / 2;
+        const MenuArea& a = p.stylus;
+        int midY = (a.top + a.bottom) / 2;
         // The marking (pill or button) fills the area and ends at its edges.
-        EXPECT_NE(menu.at(a.x0 + 2, midY), menu.at(a.x0 - 3, midY)) << p.file;
-        EXPECT_NE(menu.at(a.x1 - 2, midY), menu.at(a.x1 + 3, midY)) << p.file;
+        EXPECT_NE(menu.at(a.left + 2, midY), menu.at(a.left - 3, midY)) << p.file;
+        EXPECT_NE(menu.at(a.right - 2, midY), menu.at(a.right + 3, midY)) << p.file;
     }
 }
 
 TEST(Intro, ButtonsAreDrawnOverTheirAreas) {
     Dc8 d = Load("intro.dc8");
-    for (Area a : {Area{41, 269, 94, 281}, Area{146, 269, 199, 281}}) {
+    for (const IntroButton& b : {INTRO_BACK_BUTTON, INTRO_START_BUTTON}) {
+        Area a{b.left + 1, INTRO_BUTTON_ROW_TOP + 1, b.right - 1, INTRO_BUTTON_ROW_BOTTOM - 1};
         Ink ink = BrightInk(d, {a.x0 - 4, a.y0 - 4, a.x1 + 4, a.y1 + 4}, 240);
         ASSERT_GT(ink.count, 10);
         EXPECT_GE(ink.box.x0, a.x0);
@@ -177,8 +167,9 @@ TEST(Ranking, RowsAreLightWhereTheGameWritesInBlack) {
         }
         EXPECT_GT(sum / n, 180) << "row " << i;
     }
-    // The back area at the lower left carries a label.
-    EXPECT_GT(BrightInk(d, {0, 271, 49, 292}, 240).count, 10);
+    // The back area at the lower left carries a label; its bounds are exclusive.
+    Area back{0, RANKING_BACK_AREA.top + 1, RANKING_BACK_AREA.right - 1, 292};
+    EXPECT_GT(BrightInk(d, back, 240).count, 10);
 }
 
 TEST(Round, WaveRepeatsEvery49Pixels) {

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "screens/intro.h"
+#include "screens/options.h"
+#include "screens/ranking.h"
+#include "screens/title.h"
 #include "tools/packgen/art.h"
 
 namespace packgen {
@@ -19,8 +23,10 @@ TextStyle Lettering(double size, Rgb colour, bool bold = true) {
     return st;
 }
 
-// A wooden plank sign that exactly covers a stylus area, with its word centred on it.
-void DrawSign(Canvas& c, int x0, int y0, int x1, int y1, const char* word) {
+// A wooden plank sign that exactly covers a title area, whose bounds are exclusive, with its
+// word centred on it.
+void DrawSign(Canvas& c, const TitleArea& area, const char* word) {
+    int x0 = 0, y0 = area.top + 1, x1 = area.right - 1, y1 = area.bottom - 1;
     int w = x1 - x0 + 1, h = y1 - y0 + 1;
     c.rect(x0, y0, w, h, ramp::kWood.at(1));
     for (int y = y0 + 1; y < y1; ++y) {
@@ -99,9 +105,9 @@ Canvas DrawTitle() {
     Canvas fish2 = DrawFishStrip(1);
     c.blit(fish2, 44 * 2, 0, 44, 34, 120, 250, true);
     // The three stylus areas, lettered exactly where they react.
-    DrawSign(c, 0, 220, 32, 231, "Start");
-    DrawSign(c, 0, 241, 40, 253, "Exit");
-    DrawSign(c, 0, 262, 49, 273, "Menu");
+    DrawSign(c, TITLE_START_AREA, "Start");
+    DrawSign(c, TITLE_EXIT_AREA, "Exit");
+    DrawSign(c, TITLE_MENU_AREA, "Menu");
     return c;
 }
 
@@ -140,18 +146,23 @@ namespace {
 struct MenuLine {
     const char* id;
     const char* label;
-    int x0, y0, x1, y1;  // stylus area, both ends included
+    MenuArea area;
     int hx, hy, hw, hh;  // highlight picture rectangle
 };
 
 const MenuLine kMenuLines[] = {
-    {"pacific", "Pacific", 90, 92, 149, 104, 15, 87, 210, 23},
-    {"south", "South Seas", 76, 117, 169, 128, 15, 111, 210, 23},
-    {"amazon", "Amazon", 89, 142, 155, 153, 15, 136, 210, 23},
-    {"easy", "Easy", 118, 206, 160, 219, 90, 200, 120, 23},
-    {"normal", "Normal", 107, 231, 174, 244, 90, 224, 120, 23},
-    {"hard", "Hard", 119, 253, 162, 266, 90, 248, 120, 23},
+    {"pacific", "Pacific", MENU_PACIFIC_LINE, 15, 87, 210, 23},
+    {"south", "South Seas", MENU_SOUTH_LINE, 15, 111, 210, 23},
+    {"amazon", "Amazon", MENU_AMAZON_LINE, 15, 136, 210, 23},
+    {"easy", "Easy", MENU_EASY_LINE, 90, 200, 120, 23},
+    {"normal", "Normal", MENU_NORMAL_LINE, 90, 224, 120, 23},
+    {"hard", "Hard", MENU_HARD_LINE, 90, 248, 120, 23},
 };
+
+// A button exactly over a menu area, whose end values belong to it.
+void DrawMenuButton(Canvas& c, const MenuArea& a, const char* label, const Ramp& r, bool pressed) {
+    DrawButton(c, a.left, a.top, a.right - a.left + 1, a.bottom - a.top + 1, label, r, pressed, 11);
+}
 
 }  // namespace
 
@@ -194,25 +205,36 @@ Canvas DrawMenu(const char* lit) {
             });
         }
         // The pill that marks the exact area of the line.
-        int w = m.x1 - m.x0 + 1, h = m.y1 - m.y0 + 1;
-        c.roundRect(m.x0, m.y0, w, h, 4, lit ? ramp::kRed.at(4) : ramp::kNavy.at(5));
-        c.roundRect(m.x0 + 1, m.y0 + 1, w - 2, h - 2, 3,
+        const MenuArea& a = m.area;
+        int w = a.right - a.left + 1, h = a.bottom - a.top + 1;
+        c.roundRect(a.left, a.top, w, h, 4, lit ? ramp::kRed.at(4) : ramp::kNavy.at(5));
+        c.roundRect(a.left + 1, a.top + 1, w - 2, h - 2, 3,
                     lit ? ramp::kRed.at(6) : ramp::kSky.at(13));
         TextStyle st = Lettering(12, lit ? Rgb{255, 255, 240} : Colour(ramp::kNavy.at(1)));
-        DrawTextIn(c, m.x0, m.y0, w, h, m.label, st);
+        DrawTextIn(c, a.left, a.top, w, h, m.label, st);
         if (lit) {
             // A small fish pointing at the chosen line.
-            double cy = m.y0 + h / 2.0;
-            c.polygon({{m.x0 - 9.0, cy - 3}, {m.x0 - 3.0, cy}, {m.x0 - 9.0, cy + 3}},
+            double cy = a.top + h / 2.0;
+            c.polygon({{a.left - 9.0, cy - 3}, {a.left - 3.0, cy}, {a.left - 9.0, cy + 3}},
                       ramp::kRed.at(7));
-            c.ellipse(m.x0 - 11.0, cy, 3.5, 2.5, ramp::kRed.at(7));
+            c.ellipse(a.left - 11.0, cy, 3.5, 2.5, ramp::kRed.at(7));
         }
     }
     // Buttons, exactly over their stylus areas.
-    DrawButton(c, 7, 273, 48, 15, "Back", ramp::kWood, on == "back", 11);
-    DrawButton(c, 206, 273, 28, 15, "Go", ramp::kGreen, on == "go", 11);
+    DrawMenuButton(c, MENU_BACK_BUTTON, "Back", ramp::kWood, on == "back");
+    DrawMenuButton(c, MENU_GO_BUTTON, "Go", ramp::kGreen, on == "go");
     return c;
 }
+
+namespace {
+
+// A button exactly over an intro button, whose bounds are exclusive.
+void DrawIntroButton(Canvas& c, const IntroButton& b, const char* label, const Ramp& r) {
+    DrawButton(c, b.left + 1, INTRO_BUTTON_ROW_TOP + 1, b.right - b.left - 1,
+               INTRO_BUTTON_ROW_BOTTOM - INTRO_BUTTON_ROW_TOP - 1, label, r, false, 11);
+}
+
+}  // namespace
 
 Canvas DrawIntroPage() {
     Canvas c(240, 293);
@@ -233,8 +255,8 @@ Canvas DrawIntroPage() {
     DrawPanel(c, 1, 166, 238, 77, ramp::kPaper, 5);
     c.rect(4, 170, 232, 70, ramp::kPaper.at(6));
     // Buttons, exactly over their stylus areas.
-    DrawButton(c, 41, 269, 54, 13, "Back", ramp::kWood, false, 11);
-    DrawButton(c, 146, 269, 54, 13, "Start", ramp::kGreen, false, 11);
+    DrawIntroButton(c, INTRO_BACK_BUTTON, "Back", ramp::kWood);
+    DrawIntroButton(c, INTRO_START_BUTTON, "Start", ramp::kGreen);
     TextStyle hint = Lettering(10, Colour(ramp::kNavy.at(2)), false);
     DrawTextIn(c, 0, 250, 240, 14, "Tap Start to cast off", hint);
     return c;
@@ -365,8 +387,9 @@ Canvas DrawRankingScreen() {
     c.ellipse(27, 230, 4, 4, ramp::kGrey.at(8));
     c.line(40, 100, 44, 150, ramp::kGrey.at(12));
     c.ball(44, 154, 3, 4, ramp::kRed, 0.4, 1.0);
-    // The back area: x below 50, below the last row.
-    DrawButton(c, 2, 274, 46, 17, "Back", ramp::kWood, false, 11);
+    // A button inside the back area, clear of its edges, below the last row.
+    DrawButton(c, 2, RANKING_BACK_AREA.top + 4, RANKING_BACK_AREA.right - 4, 17, "Back",
+               ramp::kWood, false, 11);
     return c;
 }
 
