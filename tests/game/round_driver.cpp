@@ -88,39 +88,6 @@ void ClearAllFish() {
     }
 }
 
-int CueCount(const std::string& fileName) {
-    int count = 0;
-    for (const std::string& cue : test::Log().cues) {
-        if (cue.size() >= fileName.size() &&
-            cue.compare(cue.size() - fileName.size(), fileName.size(), fileName) == 0) {
-            ++count;
-        }
-    }
-    return count;
-}
-
-BYTE PixelOf(Image* image, int x, int y) {
-    return *image->PixelAddress(x, y);
-}
-
-bool ScreenShowsFrame() {
-    const platform::Surface& screen = headless::Screen();
-    if (screen.width < 240 || screen.height < 293) {
-        return false;
-    }
-    for (int y = 0; y < 293; ++y) {
-        for (int x = 0; x < 240; ++x) {
-            const RGBQUAD& c = g_frameImage->info->bmiColors[PixelOf(g_frameImage, x, y)];
-            const std::uint32_t rgb = (static_cast<std::uint32_t>(c.rgbRed) << 16) |
-                                      (static_cast<std::uint32_t>(c.rgbGreen) << 8) | c.rgbBlue;
-            if (screen.At(x, y) != rgb) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 namespace {
 
 // True when the 9 x 11 place at (x, 277) of the frame shows digit d over the scene.

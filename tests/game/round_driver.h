@@ -14,6 +14,7 @@
 #include "gfx/image.h"
 #include "platform/types.h"
 #include "support/game_run.h"
+#include "support/screen.h"
 
 namespace round_test {
 
@@ -40,13 +41,9 @@ void PlaceBottomFish(int slot, int kind, INT x, INT y, INT direction);
 void PlaceHooked(int slot, int hookedKind);
 void ClearAllFish();
 
-// Cues played since the log was last cleared whose device path ends with fileName.
-int CueCount(const std::string& fileName);
-
-BYTE PixelOf(Image* image, int x, int y);
-
-// True when the window shows g_frameImage as it is now, pixel for pixel through its palette.
-bool ScreenShowsFrame();
+using test::CueCount;
+using test::PixelOf;
+using test::ScreenShowsFrame;
 
 // The number the status bar shows in g_frameImage, read digit by digit against the digit
 // strip (keyed pixels show the scene underneath); "" when no digit is drawn, "?" when a place

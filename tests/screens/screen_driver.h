@@ -14,6 +14,7 @@
 #include "gfx/image.h"
 #include "platform/types.h"
 #include "support/game_run.h"
+#include "support/screen.h"
 
 namespace screens_test {
 
@@ -66,18 +67,12 @@ std::vector<std::uint8_t> RankingFile(const std::vector<std::vector<std::uint8_t
 // Pictures shown since the log was last cleared: a whole frame counts one, the interleaved
 // reveal fifteen (its steps); text alone counts nothing.
 std::size_t ShownCount();
-// Cues played since the log was cleared whose path ends with fileName.
-int CueCount(const std::string& fileName);
-// Picture files opened since the log was cleared whose path ends with fileName.
-int OpenedCount(const std::string& fileName);
-
-// Pixel (x, y) of a picture, top row first.
-BYTE PixelOf(Image* image, int x, int y);
-// True when the w x h block of dest at (dx, dy) shows src's block at (sx, sy) on every pixel
-// where src is not its key (keyed true) or on every pixel (keyed false).
-bool ShowsBlock(Image* dest, int dx, int dy, Image* src, int sx, int sy, int w, int h, bool keyed);
-// True when the window shows g_frameImage as it is now, pixel for pixel through its palette.
-bool ScreenShowsFrame();
-bool ScreenShowsFrameAt(int x, int y);
+// The support library's readers, by their old names here.
+using test::CueCount;
+using test::OpenedCount;
+using test::PixelOf;
+using test::ScreenShowsFrame;
+using test::ScreenShowsFrameAt;
+using test::ShowsBlock;
 
 }  // namespace screens_test
