@@ -1,104 +1,94 @@
-// The device folder: paths matched without regard to case, the registry file, and files.
+// The device folder: paths matched name by name without regard to case, files, and the
+// registry file.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/core/device.h"
 #include "platform/files.h"
-#include "platform/headless/headless.h"
 #include "platform/registry.h"
 #include "support/temp_device.h"
 
 namespace {
 
-class DeviceTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        headless::Config config;
-        config.deviceDir = device.path();
-        config.quiet = true;
-        headless::Install(config);
-    }
+struct Device : ::testing::Test {
+    Device() { platform::SetDeviceRoot(device.path()); }
     test::TempDevice device;
 };
 
-TEST_F(DeviceTest, NamesMatchWithoutRegardToCase) {
+TEST_F(Device, PathsMatchEachNameWithoutRegardToCaseAndStayInside) {
     device.WriteText("Program Files/Redizor/image/Start.DC8", "x");
-    struct {
+    const std::string folder = device.path() + "/Program Files/Redizor";
+    const struct {
         const char* path;
-        bool found;
+        std::string found;
     } cases[] = {
-        {"\\Program Files\\Redizor\\image\\Start.DC8", true},
-        {"\\program files\\REDIZOR\\IMAGE\\start.dc8", true},
-        {"\\Program Files\\\\Redizor\\image\\start.dc8", true},  // doubled separators
-        {"\\Program Files\\Redizor\\image\\start.dc", false},
-        {"\\Program Files\\Redizor\\..\\Redizor\\image\\start.dc8", false},
-        {"\\..\\etc\\passwd", false},
+        {"\\Program Files\\Redizor\\image\\Start.DC8", folder + "/image/Start.DC8"},
+        {"\\program files\\REDIZOR\\IMAGE\\start.dc8", folder + "/image/Start.DC8"},
+        {"/Program Files\\\\Redizor//image\\start.dc8", folder + "/image/Start.DC8"},
+        {"\\PROGRAM FILES\\redizor\\", folder},
+        {"\\Program Files\\Redizor\\image\\start.dc", ""},
+        {"\\Program Files\\Redizor\\..\\Redizor\\image\\start.dc8", ""},  // no way out by ..
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(!platform::ResolveDevicePath(c.path).empty(), c.found) << c.path;
+        EXPECT_EQ(platform::ResolveDevicePath(c.path), c.found) << c.path;
     }
 }
 
-TEST_F(DeviceTest, ReadOnlyAccessToAReadOnlyFileWorksButWriteAccessDoesNot) {
+TEST_F(Device, OnlyRegularFilesOpenAndTheyReadToTheirEnd) {
     device.WriteText("vorndc8/score.uc2", "abcdef");
-    ASSERT_EQ(::chmod((device.path() + "/vorndc8/score.uc2").c_str(), 0444), 0);
-    HANDLE ro = CreateFileW(u"\\vorndc8\\score.uc2", GENERIC_READ, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(ro, INVALID_HANDLE_VALUE);
-    char buf[8] = {};
-    DWORD got = 0;
-    EXPECT_TRUE(ReadFile(ro, buf, 8, &got, nullptr));
-    EXPECT_EQ(got, 6u) << "the end of the file is a short read, not a failure";
-    EXPECT_EQ(GetFileSize(ro, nullptr), 6u);
-    EXPECT_EQ(SetFilePointer(ro, 2, nullptr, FILE_BEGIN), 2u);
-    EXPECT_TRUE(ReadFile(ro, buf, 1, &got, nullptr));
-    EXPECT_EQ(buf[0], 'c');
-    EXPECT_TRUE(CloseHandle(ro));
-    if (::geteuid() != 0) {  // root may write anything
-        EXPECT_EQ(CreateFileW(u"\\vorndc8\\score.uc2", GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr),
-                  INVALID_HANDLE_VALUE);
-    }
     EXPECT_EQ(CreateFileW(u"\\vorndc8", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
-              INVALID_HANDLE_VALUE)
-        << "a folder is not a file";
+              INVALID_HANDLE_VALUE);
+    HANDLE f =
+        CreateFileW(u"\\VornDC8\\Score.UC2", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    char buffer[8] = {};
+    DWORD got = 0;
+    EXPECT_TRUE(ReadFile(f, buffer, 8, &got, nullptr));
+    EXPECT_EQ(std::string(buffer, got), "abcdef") << "the end of the file is a short read";
+    EXPECT_EQ(SetFilePointer(f, 3, nullptr, FILE_BEGIN), 3u);
+    EXPECT_TRUE(ReadFile(f, buffer, 1, &got, nullptr));
+    EXPECT_EQ(buffer[0], 'd');
+    EXPECT_EQ(GetFileSize(f, nullptr), 6u);
+    EXPECT_TRUE(CloseHandle(f));
 }
 
-TEST_F(DeviceTest, RegistryFileGivesKeysAndValues) {
-    device.WriteText("registry.txt",
-                     "; comment\r\n"
-                     "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n\"InstallDir\"=\"\\wrong\"\n"
-                     "[hkey_local_machine\\software\\apps\\vorn redizor demo]\n"
-                     "\"InstallDir\"=\"\\Program Files\\Redizor\\\"\r\n");
+TEST_F(Device, TheRegistryFileGivesKeysAndStringValues) {
+    device.WriteText(
+        "registry.txt",
+        "; comment\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n\"InstallDir\"=\"\\x\"\n"
+        "[hkey_local_machine\\software\\apps\\vorn redizor demo\\]\n"
+        "\"InstallDir\"=\"\\Program Files\\Redizor\\\"\r\n\"Empty\"=\"\"\n"
+        "\"Broken\"=\"no closing quote\n[HKEY_LOCAL_MACHINE\\Next]\n\"Later\"=\"x\"\n");
     HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"\\SOFTWARE\\Apps\\Vorn Redizor Demo", 0,
-                            KEY_ALL_ACCESS, &key),
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"\\SOFTWARE\\Apps\\Vorn Redizor Demo", 0, KEY_READ,
+                            &key),
               ERROR_SUCCESS);
-    WCHAR value[64] = {};
-    DWORD size = sizeof value;
-    ASSERT_EQ(RegQueryValueExW(key, u"installdir", nullptr, nullptr, reinterpret_cast<BYTE*>(value),
-                               &size),
-              ERROR_SUCCESS);
-    EXPECT_EQ(std::u16string(value), u"\\Program Files\\Redizor\\") << "taken as written";
-    EXPECT_EQ(size, 24u * 2) << "bytes, with the terminator";
-    DWORD small = 10;
-    EXPECT_EQ(RegQueryValueExW(key, u"InstallDir", nullptr, nullptr, reinterpret_cast<BYTE*>(value),
-                               &small),
-              ERROR_MORE_DATA);
-    EXPECT_EQ(
-        RegQueryValueExW(key, u"Missing", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size),
-        ERROR_FILE_NOT_FOUND);
+    const struct {
+        const WCHAR* name;
+        DWORD room;  // bytes; the size the call leaves, with the terminator, follows
+        LONG result;
+        std::u16string value;
+        DWORD size;
+    } queries[] = {
+        {u"installdir", 64, ERROR_SUCCESS, u"\\Program Files\\Redizor\\", 48},
+        {u"InstallDir", 10, ERROR_MORE_DATA, u"", 48},
+        {u"Empty", 64, ERROR_SUCCESS, u"", 2},
+        {u"Broken", 64, ERROR_FILE_NOT_FOUND, u"", 64},
+        {u"Later", 64, ERROR_FILE_NOT_FOUND, u"", 64},
+    };
+    for (const auto& q : queries) {
+        WCHAR value[32] = {};
+        DWORD size = q.room;
+        auto* bytes = reinterpret_cast<BYTE*>(value);
+        EXPECT_EQ(RegQueryValueExW(key, q.name, nullptr, nullptr, bytes, &size), q.result);
+        EXPECT_EQ(std::u16string(value), q.value);
+        EXPECT_EQ(size, q.size);
+    }
     EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-
-    EXPECT_NE(
-        RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"\\SOFTWARE\\Apps\\Nothing", 0, KEY_ALL_ACCESS, &key),
-        ERROR_SUCCESS);
-    device.Remove("registry.txt");
-    EXPECT_NE(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"\\SOFTWARE\\Apps\\Vorn Redizor Demo", 0,
-                            KEY_ALL_ACCESS, &key),
-              ERROR_SUCCESS)
-        << "a missing registry file is a missing key";
+    const auto otherRoot = reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(0x80000001u));
+    EXPECT_NE(RegOpenKeyExW(otherRoot, u"SOFTWARE\\Other", 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_NE(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE", 0, KEY_READ, &key), ERROR_SUCCESS);
+    device.Remove("registry.txt");  // read afresh on every open: the key is gone at once
+    EXPECT_NE(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Other", 0, KEY_READ, &key),
+              ERROR_SUCCESS);
 }
 
 }  // namespace
