@@ -1,97 +1,144 @@
-// Entering a round from the intro page's Start with each ground and difficulty, and entering
-// the menu again after Back: the picture loaded, the cue, and the state prepared.
+// Pictures into the frame: the catalogue's first load and its release, the transitions, and
+// through the loop each screen's first presentation after it is entered.
 #include <gtest/gtest.h>
-
-#include <string>
 
 #include "app/input.h"
 #include "app/shell.h"
+#include "assets/catalogue.h"
 #include "game/round_state.h"
-#include "platform/headless/headless.h"
-#include "platform/window.h"
 #include "screen_driver.h"
+#include "screens/intro.h"
 #include "screens/options.h"
+#include "screens/ranking.h"
+#include "screens/transitions.h"
 
 namespace {
 
-using screens_test::Route;
+using screens_test::ShowsBlock;
 
-struct RoundCase {
-    BYTE region, difficulty;
-    const char* picture;
-    const char* cue;
+// At each presentation: the panel, the bar's frame, and the bar's cells so far (bit k: cell k).
+struct LoadingWatcher : platform::Observer {
+    std::vector<int> cells;
+    bool framed = true;
+    void Presented(const platform::Surface&, platform::PresentReason, int) override {
+        if (g_img_load != nullptr) {
+            int shown = 0;
+            for (int k = 0; k < 7; ++k) {
+                shown |=
+                    ShowsBlock(g_frameImage, 62 + 17 * k, 199, g_img_load, 17 * k, 99, 15, 9, false)
+                    << k;
+            }
+            cells.push_back(shown);
+            framed = framed &&
+                     ShowsBlock(g_frameImage, 62, 100, g_img_load, 0, 0, 116, 99, false) &&
+                     ShowsBlock(g_frameImage, 62, 208, g_img_load, 0, 108, 116, 17, false);
+        }
+    }
 };
 
-class EnterFishingTest : public ::testing::TestWithParam<RoundCase> {};
+// A picture of each kind of table, as the catalogue creates and releases them by kind.
+std::vector<Image*> Samples(int slot) {
+    return {g_img_back[slot],    g_img_fisherman[slot][0],  g_img_exit[slot],
+            g_img_fish[slot][5], g_img_shell_fish[slot][1], g_img_taken_fish[slot][7]};
+}
 
-// The intro page starts the round with g_region and g_difficulty; the menu's Go always makes
-// them (2, 1), so the other pairs are set while the page shows, as a fuller menu would.
-TEST_P(EnterFishingTest, StartPreparesTheRoundForGroundAndDifficulty) {
-    const RoundCase c = GetParam();
-    Route run;
-    run.legs = {{SCREEN_INTRO, 6}, {SCREEN_FISHING, 0}};
-    screens_test::Walk(run, [&](int leg, long k) {
-        if (leg == 0 && k == 1) {
-            g_region = c.region;
-            g_difficulty = c.difficulty;
-            g_score = 1234;
-            g_scoreShown = 1200;
-            g_roundShown = 1;
-            // Keys pressed before the round must not reach it.
-            headless::KeyDown(VK_UP);
-            headless::KeyDown(VK_LEFT);
-            headless::KeyDown(VK_RETURN);
-        } else if (leg == 0 && k == 6) {
-            EXPECT_EQ(g_keyUp, 1);
-            EXPECT_EQ(g_keyEnter, 1);
+// 57 files: the loading art and backdrop, 54 catalogue pictures, the title for the frame. The
+// bar fills a cell per presentation, left to right. South's slots hold art, Pacific's empty
+// objects, Amazon's nothing.
+TEST(CatalogueTest, FirstLoadShowsItsProgressAndFillsTheCatalogue) {
+    LoadingWatcher watcher;
+    platform::AddObserver(&watcher);
+    screens_test::WithAssets([] {
+        EXPECT_EQ(test::Log().filesOpened.size(), 57u);
+        EXPECT_EQ(test::Log().presents, 7);
+        EXPECT_TRUE(screens_test::OnlyCue("\\start.mc8"));
+        for (int slot = 0; slot < REGION_COUNT; ++slot) {
+            for (Image* p : Samples(slot)) {
+                EXPECT_EQ(p == nullptr ? -1 : p->bitmap != nullptr, slot == 2 ? -1 : slot) << slot;
+            }
+        }
+        EXPECT_EQ(g_img_fisherman[1][2]->bitmap, nullptr) << "South art for difficulty 1 only";
+    });
+    platform::RemoveObserver(&watcher);
+    EXPECT_EQ(watcher.cells, (std::vector<int>{1, 3, 7, 15, 31, 63, 127}));
+    EXPECT_TRUE(watcher.framed);
+    for (int slot = 0; slot < REGION_COUNT; ++slot) {
+        for (Image* p : Samples(slot)) {
+            EXPECT_EQ(p, nullptr) << "released, slot " << slot;
+        }
+    }
+    EXPECT_TRUE(!g_frameImage && !g_sceneImage && !g_img_menu && !g_img_ranking);
+}
+
+// Each clears the entered screen's first-present flag, loads its picture and starts its cue;
+// LoadAssets after the first time (the menu's Back) is the title's. A round's picture goes by
+// ground, its cue by difficulty; entering it sets the copies and clears score and keys.
+TEST(TransitionsTest, EachLoadsItsPictureStartsItsCueAndClearsItsFlag) {
+    const struct {
+        void (*enter)();  // null: EnterFishing(region, difficulty)
+        BYTE region, difficulty;
+        const char *picture, *cue;
+        BYTE* shown;
+    } cases[] = {{LoadAssets, 0, 0, "start", "\\start.mc8", &g_titleShown},
+                 {EnterMenu, 0, 0, "menu", "\\menu.mc8", &g_menuShown},
+                 {EnterEnd, 0, 0, "end", "\\end.mc8", &g_rankingShown},
+                 {EnterIntro, 0, 0, "intro", "\\intro.mc8", &g_introShown},
+                 {nullptr, 2, 1, "n_set_scr", "\\n_taken_succ.mc8", &g_roundShown},
+                 {nullptr, 1, 3, "p_set_scr", "\\p_taken_succ.mc8", &g_roundShown},
+                 {nullptr, 3, 2, "j_set_scr", "\\j_taken_succ.mc8", &g_roundShown},
+                 {nullptr, 1, 1, "p_set_scr", "\\n_taken_succ.mc8", &g_roundShown}};
+    screens_test::WithAssets([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.picture);
+            *c.shown = g_menuLeaving = 1;
+            g_score = g_scoreShown = 1200;
+            g_keyUp = g_keyDown = g_keyLeft = g_keyRight = g_keyEnter = 1;  // from earlier screens
             test::Log().Clear();
-        } else if (leg == 1 && k == 0) {
-            EXPECT_EQ(screens_test::OpenedCount(std::string("\\image\\") + c.picture), 1);
+            c.enter != nullptr ? c.enter() : EnterFishing(c.region, c.difficulty);
+            EXPECT_EQ(*c.shown, 0);
+            EXPECT_EQ(g_menuLeaving, c.shown == &g_menuShown ? 0 : 1);
             EXPECT_EQ(test::Log().filesOpened.size(), 1u);
-            EXPECT_EQ(screens_test::CueCount(c.cue), 1);
-            EXPECT_EQ(test::Log().cues.size(), 1u);
-            EXPECT_EQ(g_regionIndex, c.region - 1);
-            EXPECT_EQ(g_difficultyIndex, c.difficulty - 1);
-            EXPECT_EQ(g_difficultyLevel, c.difficulty);
-            EXPECT_EQ(g_score, 0);
-            EXPECT_EQ(g_scoreShown, 0);
-            EXPECT_EQ(g_roundShown, 0);
-            EXPECT_EQ(g_keyUp + g_keyDown + g_keyLeft + g_keyRight + g_keyEnter, 0);
-            g_screen = 0xFF;  // only the South ground has round art
+            EXPECT_EQ(test::OpenedCount(std::string("\\image\\") + c.picture + ".dc8"), 1);
+            EXPECT_TRUE(screens_test::OnlyCue(c.cue));
+            EXPECT_EQ(test::Log().presents, 0) << "no loading screen after the first";
+            if (c.enter == nullptr) {
+                const int keys = g_keyUp + g_keyDown + g_keyLeft + g_keyRight + g_keyEnter;
+                EXPECT_EQ((std::vector<int>{g_regionIndex, g_difficultyIndex, g_difficultyLevel,
+                                            g_score + g_scoreShown + keys}),
+                          (std::vector<int>{c.region - 1, c.difficulty - 1, c.difficulty, 0}));
+            }
         }
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Grounds, EnterFishingTest,
-                         ::testing::Values(RoundCase{2, 1, "n_set_scr.dc8", "\\n_taken_succ.mc8"},
-                                           RoundCase{1, 3, "p_set_scr.dc8", "\\p_taken_succ.mc8"},
-                                           RoundCase{3, 2, "j_set_scr.dc8", "\\j_taken_succ.mc8"},
-                                           RoundCase{1, 1, "p_set_scr.dc8", "\\n_taken_succ.mc8"}),
-                         [](const ::testing::TestParamInfo<RoundCase>& info) {
-                             return "ground" + std::to_string(info.param.region) + "_difficulty" +
-                                    std::to_string(info.param.difficulty);
-                         });
+// Entered, and entered again: the first pass presents with the reveal, later ones whole (the
+// ranking, drawing its list on the window, presents nothing more).
+class FirstPresentTest : public ::testing::TestWithParam<BYTE> {};
 
-// The menu left by Back is entered afresh: its picture and cue, and its flags cleared, so
-// its first pass is a reveal again.
-TEST(EnterMenuTest, MenuEnteredAgainStartsFresh) {
-    Route run;
-    run.legs = {{SCREEN_TITLE, 1}, {SCREEN_OPTIONS, 1}, {SCREEN_TITLE, 1}, {SCREEN_OPTIONS, 1}};
-    screens_test::Walk(run, [&](int leg, long k) {
-        if (leg == 2 && k == 0) {
-            EXPECT_EQ(g_menuLeaving, 1);
-        } else if (leg == 2 && k == 1) {
-            test::Log().Clear();
-        } else if (leg == 3 && k == 0) {
-            EXPECT_EQ(g_menuLeaving, 0);
-            EXPECT_EQ(g_menuShown, 0);
-            EXPECT_EQ(screens_test::OpenedCount("\\image\\menu.dc8"), 1);
-            EXPECT_EQ(screens_test::CueCount("\\menu.mc8"), 1);
-            test::Log().Clear();
-        } else if (leg == 3 && k == 1) {
+TEST_P(FirstPresentTest, RevealsOnArrivalThenPresentsWholeFrames) {
+    const std::size_t later = GetParam() == SCREEN_RANKING ? 0 : 1;
+    screens_test::Run(8, [&](long pass) {
+        SCOPED_TRACE(pass);
+        const long k = pass % 4;  // entered at the end of passes 0 and 4
+        if (k == 0) {
+            screens_test::Enter(GetParam());
+        } else if (k == 1) {
             EXPECT_EQ(screens_test::ShownCount(), 15u);
+        } else {
+            EXPECT_EQ(screens_test::ShownCount(), later);
+            EXPECT_TRUE(later == 0 || (test::Log().AllWholeFrames() && test::ScreenShowsFrame()));
         }
+        test::Log().Clear();
     });
 }
+
+constexpr const char* kScreenNames[] = {"title", "options", "round", "ranking", "intro"};
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstPresentTest,
+                         ::testing::Values(SCREEN_TITLE, SCREEN_OPTIONS, SCREEN_FISHING,
+                                           SCREEN_RANKING, SCREEN_INTRO),
+                         [](const ::testing::TestParamInfo<BYTE>& info) {
+                             return std::string(kScreenNames[info.param]);
+                         });
 
 }  // namespace
