@@ -79,14 +79,15 @@ TEST(RunnerTest, TraceIsTheLoadedStateThenAPassALineAndTheRecordingReplaysToIt) 
     // Passes 0 to 305: the close is posted after pass 303, the last event's, and waits behind it.
     EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 307);
     const std::string last = trace.substr(trace.rfind('\n', trace.size() - 2) + 1);
-    EXPECT_EQ(last.rfind("{\"pass\": 305, \"t\": 12200, ", 0), 0u) << last;
-    EXPECT_NE(last.find("\"msg\": {\"message\": 16, "), std::string::npos) << last;
+    EXPECT_EQ(last.substr(0, last.find(", \"wParam\"")),
+              "{\"pass\": 305, \"t\": 12200, \"handler\": 2, \"presents\": [293], \"cues\": [], "
+              "\"msg\": {\"message\": 16");
     EXPECT_NE(ReadAll(in + "rec.txt").find("\n303 timer 10\n304 keyup 13\n305 close\n"),
               std::string::npos);
-    // In the round, the menu's choice of hard kept; the start tap dispatched with its stylus
-    // position, y high and x low.
-    EXPECT_NE(last.find("{\"g_screen\": 2, "), std::string::npos);
+    // In the round (handler 2), the menu's choice of hard kept; the round's first cue; the start
+    // tap dispatched with its stylus position, y high and x low.
     EXPECT_NE(last.find(", \"g_difficulty\": 3, "), std::string::npos);
+    EXPECT_NE(trace.find("\"cues\": [\"\\\\start.mc8\"]"), std::string::npos);
     EXPECT_NE(trace.find("\"msg\": {\"message\": 513, \"wParam\": 0, \"lParam\": 14745610}"),
               std::string::npos);
     ASSERT_EQ(Redizor(in, "--script rec.txt --trace replay.json", errors), 0) << errors;
