@@ -21,7 +21,9 @@ if [ "${1:-}" = "--web" ]; then
   packages+=(
     emscripten  # the C++ to WebAssembly compiler of the browser build
     chromium    # the headless browser the web build's test plays in
-    python3     # serves the site and drives the browser in that test
+    python3 python3-selenium chromium-driver  # serves the site and drives the browser in
+                                              # that test, through WebDriver
+    python3-pil  # reads the headless runner's screenshots in that test
   )
 fi
 

@@ -34,8 +34,9 @@ echo "== the web build, played in headless Chromium"
 if bash "$root/scripts/setup.sh" --web; then
   web=${REDIZOR_WEB_BUILD_DIR:-$root/build-web}
   bash "$root/scripts/web.sh"
-  python3 "$root/tests/web/browser_test.py" --site "$web/site" --redizor "$build/redizor" \
-    --device "$build/device"
+  # Debian's own python3, which sees the python3-selenium and python3-pil packages.
+  /usr/bin/python3 "$root/tests/web/browser_test.py" --site "$web/site" \
+    --redizor "$build/redizor" --device "$build/device"
 else
   echo "SKIPPED: the browser test needs emscripten and chromium, which could not be installed"
 fi

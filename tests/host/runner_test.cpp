@@ -1,172 +1,107 @@
-// The headless runner as a player or a bug report uses it: the program itself, started with a
-// script, writing a trace and a recording; replaying the recording must give the same trace.
+// The trace of the game's state, and the headless runner as a player or a bug report uses it:
+// the program itself, started with a script, writing a trace and a recording.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
-#include <string>
-#include <vector>
 
+#include "app/state_json.h"
+#include "game/fish.h"
 #include "support/game_run.h"
 #include "support/temp_device.h"
 
 namespace {
 
-// Title, options, hard, back to the title, start a round there, then a little fishing with
-// the arrows and a strike; the stylus and keys arrive between the automatic timer ticks.
-const char* const kSession =
-    "# title, options, hard, back, start, fish\n"
-    "30 pendown 20 267\n"
-    "31 penup 20 267\n"
-    "60 pendown 130 258\n"
-    "61 penup 130 258\n"
-    "90 pendown 30 280\n"
-    "91 penup 30 280\n"
-    "150 pendown 10 225   # start\n"
-    "151 penup 10 225\n"
-    "200 keydown 39\n"
-    "260 keyup 39\n"
-    "300 keydown 13\n"
-    "303 keyup 13\n";
-
-struct Outcome {
-    int exitCode = -1;
-    std::string errors;
-};
+// Every global under its own name, and each fish table in its own layout: a hooked fish has
+// no direction and no hit point.
+TEST(TraceTest, TheStateNamesEveryGlobalAndWritesEachFishTableInItsOwnLayout) {
+    // active, direction, kind, frameX, x, y, width, height, hitX, hitY
+    g_swimFish[0] = g_bottomFish[0] = g_hookedFish[0] = FishSlot{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const std::string json = GameStateJson();
+    std::string names;
+    const std::regex name("\"(\\w+)\": ");
+    for (std::sregex_iterator it(json.begin(), json.end(), name), end; it != end; ++it) {
+        names += (*it)[1].str() + " ";
+    }
+    EXPECT_EQ(
+        names,
+        "g_screen g_penDown g_penX g_penY g_keyUp g_keyDown g_keyLeft g_keyRight g_keyEnter "
+        "g_region g_difficulty g_menuArmed g_menuShown g_menuLeaving g_titleShown "
+        "g_flagFrame g_exitRequested g_introTick g_storyScroll g_introShown g_rankingPass "
+        "g_rankingDrawn g_rankingShown g_regionIndex g_difficultyIndex g_difficultyLevel "
+        "g_roundShown g_frameCount g_energy g_fishermanX g_facingRight g_cameraX g_redrawX "
+        "g_bottomScrollX g_waveScrollX g_bob g_bobRising g_frameTick g_hookX g_hookY "
+        "g_basketX g_basketY g_basketRight g_basketFull g_basketRush g_cheerCount "
+        "g_splashCount g_inkCount g_freezeCount g_strikeCount g_linePulse g_hookedNext "
+        "g_motionIndex g_tickCount g_score g_scoreShown g_swimFish g_bottomFish g_hookedFish ");
+    auto has = [&](const std::string& part) { return json.find(part) != std::string::npos; };
+    EXPECT_TRUE(json.rfind('{') == 0 && json.substr(json.size() - 3) == "]]}") << json;
+    const std::string unhooked =
+        "[[1, 2, 3, 4, 5, 6, 7, 8, 9, 10], [0, 0, 0, 0, 0, 0, 0, 0, 0, 0], ";
+    EXPECT_TRUE(has("\"g_swimFish\": " + unhooked) && has("\"g_bottomFish\": " + unhooked)) << json;
+    EXPECT_TRUE(has("\"g_hookedFish\": [[1, 3, 4, 5, 6, 7, 8], [0, 0, 0, 0, 0, 0, 0], ")) << json;
+}
 
 std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
     std::stringstream text;
-    text << in.rdbuf();
+    text << std::ifstream(path).rdbuf();
     return text.str();
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
+// Runs the program headless on the build's data pack, in folder: its exit code, its stderr.
+int Redizor(const std::string& folder, const std::string& arguments, std::string& errors) {
+    int status = std::system(("cd '" + folder + "' && timeout 120 '" REDIZOR_EXE "' --headless " +
+                              "--device '" + test::DeviceDir() + "' " + arguments + " 2>err")
+                                 .c_str());
+    errors = ReadAll(folder + "/err");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class RunnerTest : public ::testing::Test {
-protected:
-    std::string Path(const std::string& name) const { return scratch_.path() + "/" + name; }
-
-    void WriteScript(const std::string& name, const std::string& text) const {
-        scratch_.WriteText(name, text);
-    }
-
-    Outcome Redizor(const std::string& arguments) const {
-        std::string errors = Path("stderr.txt");
-        std::string command = "timeout 120 " + std::string(REDIZOR_EXE) + " --headless --device '" +
-                              test::DeviceDir() + "' " + arguments + " 2>'" + errors + "'";
-        int status = std::system(command.c_str());
-        Outcome run;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.errors = ReadAll(errors);
-        return run;
-    }
-
-    test::TempDevice scratch_;  // a scratch folder for scripts, traces and recordings
-};
-
-TEST_F(RunnerTest, TraceStartsWithTheLoadedStateThenOneLinePerPassWithEveryGlobal) {
-    WriteScript("in.txt", kSession);
-    Outcome run = Redizor("--passes 400 --pass-ms 40 --script " + Path("in.txt") + " --trace " +
-                          Path("trace.json"));
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    std::vector<std::string> lines = Lines(ReadAll(Path("trace.json")));
-    ASSERT_GE(lines.size(), 401u);
-    EXPECT_EQ(lines[0].rfind("{\"trace\": 1, \"passMs\": 40, \"state\": {", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[0].find("\"pass\""), std::string::npos);
-    for (std::size_t n = 1; n < lines.size(); ++n) {
-        std::string start = "{\"pass\": " + std::to_string(n - 1) + ", ";  // counted from 0
-        ASSERT_EQ(lines[n].rfind(start, 0), 0u) << "line " << n << ": " << lines[n];
-    }
-    const char* const keys[] = {
-        "g_screen",          "g_penDown",         "g_penX",         "g_penY",
-        "g_keyUp",           "g_keyDown",         "g_keyLeft",      "g_keyRight",
-        "g_keyEnter",        "g_region",          "g_difficulty",   "g_menuArmed",
-        "g_menuShown",       "g_menuLeaving",     "g_titleShown",   "g_flagFrame",
-        "g_exitRequested",   "g_introTick",       "g_storyScroll",  "g_introShown",
-        "g_rankingPass",     "g_rankingDrawn",    "g_rankingShown", "g_regionIndex",
-        "g_difficultyIndex", "g_difficultyLevel", "g_roundShown",   "g_frameCount",
-        "g_energy",          "g_fishermanX",      "g_facingRight",  "g_cameraX",
-        "g_redrawX",         "g_bottomScrollX",   "g_waveScrollX",  "g_bob",
-        "g_bobRising",       "g_frameTick",       "g_hookX",        "g_hookY",
-        "g_basketX",         "g_basketY",         "g_basketRight",  "g_basketFull",
-        "g_basketRush",      "g_cheerCount",      "g_splashCount",  "g_inkCount",
-        "g_freezeCount",     "g_strikeCount",     "g_linePulse",    "g_hookedNext",
-        "g_motionIndex",     "g_tickCount",       "g_score",        "g_scoreShown",
-        "g_swimFish",        "g_bottomFish",      "g_hookedFish"};
-    for (const std::string& line : {lines[0], lines.back()}) {
-        for (const char* key : keys) {
-            EXPECT_NE(line.find("\"" + std::string(key) + "\": "), std::string::npos) << key;
-        }
-    }
-    // The session reached the round; the menu's choice of hard is still the menu's.
-    EXPECT_NE(lines.back().find("\"g_screen\": 2,"), std::string::npos) << lines.back();
-    EXPECT_NE(lines.back().find("\"g_difficulty\": 3,"), std::string::npos);
-    // The start tap was dispatched as a message with its stylus position, y high and x low.
-    EXPECT_NE(ReadAll(Path("trace.json"))
-                  .find("\"msg\": {\"message\": 513, \"wParam\": 0, "
-                        "\"lParam\": 14745610}"),
+// Title, options, hard, back to the title, start a round there, a little fishing with the
+// arrows and a strike; the stylus and keys arrive between the automatic timer ticks. Without a
+// close line (a recording cut short by a crash), the run ends right after its last event.
+TEST(RunnerTest, TraceIsTheLoadedStateThenAPassALineAndTheRecordingReplaysToIt) {
+    test::TempDevice scratch;
+    const std::string in = scratch.path() + "/";
+    scratch.WriteText("in.txt",
+                      "30 pendown 20 267\n31 penup 20 267\n60 pendown 130 258\n61 penup 130 258\n"
+                      "90 pendown 30 280\n91 penup 30 280\n150 pendown 10 225\n151 penup 10 225\n"
+                      "200 keydown 39\n260 keyup 39\n300 keydown 13\n303 keyup 13\n");
+    std::string errors;
+    ASSERT_EQ(Redizor(in, "--script in.txt --record rec.txt --trace live.json", errors), 0)
+        << errors;
+    const std::string trace = ReadAll(in + "live.json");
+    EXPECT_EQ(trace.rfind("{\"trace\": 1, \"passMs\": 40, \"state\": {\"g_screen\": ", 0), 0u);
+    // Passes 0 to 305: the close is posted after pass 303, the last event's, and waits behind it.
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 307);
+    const std::string last = trace.substr(trace.rfind('\n', trace.size() - 2) + 1);
+    EXPECT_EQ(last.substr(0, last.find(", \"wParam\"")),
+              "{\"pass\": 305, \"t\": 12200, \"handler\": 2, \"presents\": [293], \"cues\": [], "
+              "\"msg\": {\"message\": 16");
+    EXPECT_NE(ReadAll(in + "rec.txt").find("\n303 timer 10\n304 keyup 13\n305 close\n"),
               std::string::npos);
+    // In the round (handler 2), the menu's choice of hard kept; the round's first cue; the start
+    // tap dispatched with its stylus position, y high and x low.
+    EXPECT_NE(last.find(", \"g_difficulty\": 3, "), std::string::npos);
+    EXPECT_NE(trace.find("\"cues\": [\"\\\\start.mc8\"]"), std::string::npos);
+    EXPECT_NE(trace.find("\"msg\": {\"message\": 513, \"wParam\": 0, \"lParam\": 14745610}"),
+              std::string::npos);
+    ASSERT_EQ(Redizor(in, "--script rec.txt --trace replay.json", errors), 0) << errors;
+    EXPECT_TRUE(ReadAll(in + "replay.json") == trace) << "the replay differs from the live session";
 }
 
-TEST_F(RunnerTest, ARecordedSessionReplaysToTheLiveTraceEveryTime) {
-    WriteScript("in.txt", kSession);
-    Outcome live = Redizor("--passes 700 --script " + Path("in.txt") + " --record " +
-                           Path("rec.txt") + " --trace " + Path("live.json"));
-    ASSERT_EQ(live.exitCode, 0) << live.errors;
-    std::string recording = ReadAll(Path("rec.txt"));
-    EXPECT_NE(recording.find(" timer 10\n"), std::string::npos) << "timer lines are recorded";
-    EXPECT_NE(recording.find(" close\n"), std::string::npos);
-
-    std::string liveTrace = ReadAll(Path("live.json"));
-    for (const char* replay : {"r1.json", "r2.json"}) {
-        Outcome run = Redizor("--script " + Path("rec.txt") + " --trace " + Path(replay));
-        ASSERT_EQ(run.exitCode, 0) << run.errors;
-        std::string trace = ReadAll(Path(replay));
-        ASSERT_EQ(Lines(trace).size(), Lines(liveTrace).size()) << replay;
-        EXPECT_TRUE(trace == liveTrace) << replay << " differs from the live session";
-    }
-}
-
-// A recording cut short (the player's session crashed) has no close line; its replay must
-// still end, right after the last event, with the window closed.
-TEST_F(RunnerTest, AScriptThatNeverClosesEndsAfterItsLastEvent) {
-    WriteScript("cut.txt", "3 timer 10\n20 keydown 39\n");
-    Outcome run = Redizor("--script " + Path("cut.txt") + " --trace " + Path("cut.json"));
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    std::vector<std::string> lines = Lines(ReadAll(Path("cut.json")));
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().rfind("{\"pass\": 21, ", 0), 0u) << lines.back();
-    EXPECT_NE(lines.back().find("\"msg\": {\"message\": 16, "), std::string::npos);
-}
-
-TEST_F(RunnerTest, AMalformedLineIsNamedAndNothingRuns) {
-    const std::string bad[] = {
-        "5 keydown 39\n7 jump 3\n",                // unknown verb
-        "5 keydown 39\n\n# fine\n7 pendown 10\n",  // missing argument
-        "5 keydown 39\nseven keyup 39\n",          // no pass number
-    };
-    const int badLine[] = {2, 4, 2};
-    for (int i = 0; i < 3; ++i) {
-        WriteScript("bad.txt", bad[i]);
-        Outcome run = Redizor("--passes 50 --script " + Path("bad.txt") + " --trace " +
-                              Path("bad.json") + " --record " + Path("bad-rec.txt"));
-        EXPECT_NE(run.exitCode, 0) << bad[i];
-        EXPECT_NE(run.errors.find("line " + std::to_string(badLine[i])), std::string::npos)
-            << run.errors;
-        std::ifstream trace(Path("bad.json")), recording(Path("bad-rec.txt"));
-        EXPECT_FALSE(trace.good()) << "a trace was written for " << bad[i];
-        EXPECT_FALSE(recording.good()) << "a recording was written for " << bad[i];
-    }
+// A bad script is refused, naming its line, before any trace or recording is written.
+TEST(RunnerTest, ABadScriptIsRefusedBeforeAnythingIsWritten) {
+    test::TempDevice scratch;
+    scratch.WriteText("bad.txt", "5 keydown 39\n\n7 jump 3\n");
+    std::string errors;
+    EXPECT_EQ(Redizor(scratch.path(), "--script bad.txt --trace t --record r", errors), 2);
+    EXPECT_NE(errors.find("line 3"), std::string::npos) << errors;
+    EXPECT_FALSE(std::ifstream(scratch.path() + "/t") || std::ifstream(scratch.path() + "/r"));
 }
 
 }  // namespace

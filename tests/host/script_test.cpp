@@ -1,73 +1,36 @@
-// Input scripts of headless runs and replays.
+// Input scripts of headless runs and replays: which lines are read, as what, and which refused.
 #include <gtest/gtest.h>
 
 #include "host/script.h"
 
 namespace {
 
-using host::ScriptEvent;
-using V = ScriptEvent::Verb;
-
-TEST(ScriptTest, ReadsEveryVerbInPassOrderKeepingFileOrderWithinAPass) {
-    std::vector<ScriptEvent> events;
-    std::string error;
-    ASSERT_TRUE(
-        host::ParseScript("# a session\n"
-                          "5 pendown 10 225   # start a round\n"
-                          "3 keydown 39\n"
-                          "\n"
-                          "5 penup 10 225\n"
-                          "3 keyup 39\n"
-                          "7 timer 10\n"
-                          "9 close\n",
-                          events, error))
-        << error;
-    ASSERT_EQ(events.size(), 6u);
-    EXPECT_EQ(events[0].pass, 3);
-    EXPECT_EQ(events[0].verb, V::kKeyDown);
-    EXPECT_EQ(events[0].a, 39);
-    EXPECT_EQ(events[1].verb, V::kKeyUp) << "file order within a pass";
-    EXPECT_EQ(events[2].verb, V::kPenDown);
-    EXPECT_EQ(events[2].a, 10);
-    EXPECT_EQ(events[2].b, 225);
-    EXPECT_EQ(events[3].verb, V::kPenUp);
-    EXPECT_EQ(events[4].verb, V::kTimer);
-    EXPECT_EQ(events[4].a, 10);
-    EXPECT_EQ(events[5].verb, V::kClose);
-    for (const ScriptEvent& e : events) {
-        std::vector<ScriptEvent> again;
-        ASSERT_TRUE(host::ParseScript(host::FormatEvent(e), again, error)) << error;
-        ASSERT_EQ(again.size(), 1u);
-        EXPECT_EQ(again[0].pass, e.pass);
-        EXPECT_EQ(again[0].verb, e.verb);
-        EXPECT_EQ(again[0].a, e.a);
-        EXPECT_EQ(again[0].b, e.b);
+// The events read, written back one a line; or the refusal's line number.
+std::string Read(const std::string& text) {
+    std::vector<host::ScriptEvent> events(1);
+    std::string error, lines;
+    if (!host::ParseScript(text, events, error)) {
+        EXPECT_EQ(events.size(), 1u) << "a refused script leaves the events as they were";
+        return error.substr(0, error.find(':'));
     }
+    for (const host::ScriptEvent& e : events) {
+        lines += host::FormatEvent(e) + "\n";
+    }
+    return lines;
 }
 
-TEST(ScriptTest, MalformedLinesAreRefusedByNumberAndNothingIsKept) {
-    const struct {
-        const char* text;
-        const char* line;
-    } cases[] = {
-        {"1 keydown 13\nx keydown 13\n", "line 2"},
-        {"1 keydown\n", "line 1"},
-        {"1 keydown 13 14\n", "line 1"},
-        {"\n\n1 pendown 10\n", "line 3"},
-        {"1 jump 3\n", "line 1"},
-        {"-1 close\n", "line 1"},
-        {"1 keydown -5\n", "line 1"},
-        {"1 pendown 70000 5\n", "line 1"},
-        {"1 close now\n", "line 1"},
-        {"99999999999999 close\n", "line 1"},
-        {"1\n", "line 1"},
-    };
-    for (const auto& c : cases) {
-        std::vector<ScriptEvent> events(1);
-        std::string error;
-        EXPECT_FALSE(host::ParseScript(c.text, events, error)) << c.text;
-        EXPECT_NE(error.find(c.line), std::string::npos) << c.text << " -> " << error;
-        EXPECT_EQ(events.size(), 1u) << "a refused script leaves nothing behind";
+TEST(ScriptTest, ReadsGoodLinesInPassOrderAndRefusesABadOneByItsNumber) {
+    // Comments and blank lines skipped; pass order, file order within a pass; the limits.
+    EXPECT_EQ(Read("# a session\n5 pendown 10 225   # start\n3 keydown 39\n\n5 penup 10 225\n"
+                   "3 keyup 39\n7 timer 10\n9 close\n"),
+              "3 keydown 39\n3 keyup 39\n5 pendown 10 225\n5 penup 10 225\n7 timer 10\n9 close\n");
+    EXPECT_EQ(Read("  0\tkeydown  65535\n2147483647 timer 2147483647\n1 pendown 0 65535 #\n"),
+              "0 keydown 65535\n1 pendown 0 65535\n2147483647 timer 2147483647\n");
+    EXPECT_EQ(Read("#\n\n"), "");
+    for (const char* bad :
+         {"x keydown 13", "1", "1 jump 3", "1 pendown 10", "1 keyup 13 14", "2147483648 close",
+          "1 keydown -5", "1 keyup 65536", "1 pendown 5 70000", "1 timer 2147483648"}) {
+        EXPECT_EQ(Read(std::string("1 keydown 13\n\n") + bad + "\n"), "script line 3") << bad;
     }
 }
 
