@@ -38,7 +38,8 @@ if bash "$root/scripts/setup.sh" --web; then
   /usr/bin/python3 "$root/tests/web/browser_test.py" --site "$web/site" \
     --redizor "$build/redizor" --device "$build/device"
 else
-  echo "SKIPPED: the browser test needs emscripten and chromium, which could not be installed"
+  echo "SKIPPED: the browser test needs emscripten, chromium and chromium-driver, which could not"\
+    "be installed"
 fi
 [ -n "${REDIZOR_QUICK:-}" ] && exit 0
 
