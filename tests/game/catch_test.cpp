@@ -1,307 +1,176 @@
-// Hooking during a strike, landing in the basket and escaping over the water.
+// The fate of fish around the hook, called directly: hooked during a strike, landed in the
+// basket or lost just above the water, the splash, and the score shown counting up.
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include "assets/catalogue.h"
 #include "game/catch.h"
-#include "game/fish.h"
 #include "game/hook.h"
-#include "game/round_state.h"
-#include "platform/window.h"
+#include "game/score.h"
 #include "round_driver.h"
 
 using namespace round_test;
 
 namespace {
 
-// A strike from (100, 150) with the boat at 100 lifts the hook to (100, 120) without pull or
-// drift: swimmers are tested around (120, 130), bottom fish around (110, 130). The fish are
-// frozen so that their hit points stay where they were placed.
-void AimStrike() {
-    PlaceBoat(100, true);
-    g_hookX = 100;
-    g_hookY = 150;
-    g_freezeCount = 50;
+// A fish of the kind in the table whose hit point is (x, y).
+void HitPointAt(FishSlot* table, int slot, int kind, INT x, INT y) {
+    FishSlot& fish = Place(table, slot, kind);
+    fish.hitX = x;
+    fish.hitY = y;
 }
 
 TEST(CatchTest, StrikeHooksFishWhoseHitPointIsStrictlyWithinHalfTheirSize) {
-    int hookedBeforeStrike = -1;
-    FishSlot hooked[HOOKED_SLOTS] = {};
-    FishSlot swim[SWIM_SLOTS] = {};
-    FishSlot bottom[BOTTOM_SLOTS] = {};
-    int next = -1;
-    auto place = [] {
-        ClearAllFish();
-        PlaceSwimmer(0, 2, 98, 147, 1);      // hit (120, 130): dead on
-        PlaceSwimmer(1, 2, 120, 147, 1);     // hit x 142: 22 away, half its width
-        PlaceSwimmer(2, 2, 98, 164, 1);      // hit y 147: 17 away, half its height
-        PlaceSwimmer(3, 1, 98, 163, 1);      // hit y 146: inside
-        PlaceSwimmer(15, 2, 98, 147, 1);     // escaped: cannot be hooked again
-        PlaceBottomFish(0, 1, 96, 145, 1);   // hit (110, 130): bottom fish are tested at + 10
-        PlaceBottomFish(1, 1, 110, 145, 1);  // hit x 124: 14 from 110, though 4 from 120
-        PlaceBottomFish(3, 1, 96, 145, 1);   // escaped
-    };
-    RunRound({1, false, 4}, [&](long frame) {
-        if (frame == 0) {
-            PressKey(VK_RETURN);
-            AimStrike();
-            place();
-        } else if (frame == 1) {
-            // Frame 1 had no strike: nothing is hooked by merely touching.
-            hookedBeforeStrike = 0;
-            for (const FishSlot& f : g_hookedFish) {
-                hookedBeforeStrike += f.active == 1;
-            }
-            AimStrike();
-            place();
-        } else if (frame == 2) {
-            std::copy(std::begin(g_hookedFish), std::end(g_hookedFish), hooked);
-            std::copy(std::begin(g_swimFish), std::end(g_swimFish), swim);
-            std::copy(std::begin(g_bottomFish), std::end(g_bottomFish), bottom);
-            next = g_hookedNext;
-        }
-    });
-    EXPECT_EQ(hookedBeforeStrike, 0);
-    // Swimmers first in slot order, then bottom fish.
-    EXPECT_EQ(hooked[0].active, 1);
-    EXPECT_EQ(hooked[0].kind, 2);
-    EXPECT_EQ(hooked[0].width, 38);
-    EXPECT_EQ(hooked[0].height, 36);
-    EXPECT_EQ(hooked[1].active, 1);
-    EXPECT_EQ(hooked[1].kind, 1);
-    EXPECT_EQ(hooked[1].width, 28);
-    EXPECT_EQ(hooked[1].height, 37);
-    EXPECT_EQ(hooked[2].active, 1);
-    EXPECT_EQ(hooked[2].kind, 7) << "bottom kind 1 hangs on the hook as kind 7";
-    EXPECT_EQ(hooked[2].width, 22);
-    EXPECT_EQ(hooked[2].height, 22);
-    EXPECT_EQ(hooked[3].active, 0);
-    EXPECT_EQ(next, 3);
-    // Hooked fish hang 10 pixels up and left of the hook.
-    EXPECT_EQ(hooked[0].x, 90);
-    EXPECT_EQ(hooked[0].y, 110);
-
-    EXPECT_EQ(swim[0].active, 0);
-    EXPECT_EQ(swim[1].active, 1);
-    EXPECT_EQ(swim[2].active, 1);
-    EXPECT_EQ(swim[3].active, 0);
-    EXPECT_EQ(swim[15].active, 1);
-    EXPECT_EQ(bottom[0].active, 0);
-    EXPECT_EQ(bottom[1].active, 1);
-    EXPECT_EQ(bottom[3].active, 1);
-}
-
-TEST(CatchTest, EleventhFishCaughtInOneStrikeReplacesTheOldest) {
-    FishSlot hooked[HOOKED_SLOTS] = {};
-    int next = -1, swimLeft = -1;
-    RunRound({1, false, 3}, [&](long frame) {
-        if (frame == 0) {
-            PressKey(VK_RETURN);
-        } else if (frame == 1) {
-            AimStrike();
-            ClearAllFish();
-            for (int i = 0; i < 10; ++i) {
-                PlaceSwimmer(i, 0, 89, 147, 1);  // hit (120, 130)
-            }
-            PlaceSwimmer(10, 5, 101, 141, 1);  // the same hit point for the 38 x 23 kind
-        } else if (frame == 2) {
-            std::copy(std::begin(g_hookedFish), std::end(g_hookedFish), hooked);
-            next = g_hookedNext;
-            swimLeft = 0;
-            for (const FishSlot& f : g_swimFish) {
-                swimLeft += f.active == 1;
-            }
-        }
-    });
-    EXPECT_EQ(hooked[0].kind, 5);
-    EXPECT_EQ(hooked[0].width, 29);
-    EXPECT_EQ(hooked[0].height, 34);
-    for (int i = 1; i < HOOKED_SLOTS; ++i) {
-        EXPECT_EQ(hooked[i].active, 1) << "slot " << i;
-        EXPECT_EQ(hooked[i].kind, 0) << "slot " << i;
-    }
-    EXPECT_EQ(next, 1);
-    EXPECT_EQ(swimLeft, 0);
-}
-
-// The hook (120, 120) lies in the landing box of a basket at x 100 whatever the swell: the
-// box is x 110..135 and y from basketY + 30 to basketY + 60, with basketY 73..81.
-void AimAtBasket() {
-    PlaceBoat(100, true);  // level with the basket on easy: it stays put
-    g_basketX = 100;
-    g_hookX = 120;
+    StartDirect();
+    g_hookX = 100;  // swimmers are tested around (120, 130), bottom fish around (110, 130)
     g_hookY = 120;
-    g_strikeCount = 0;
-}
-
-TEST(CatchTest, LandingKindsSevenAndFourTogether) {
-    INT energy = 0, score = 0;
-    int freeze = -1, ink = -1, cheer = -1, full = -1, hookedLeft = -1;
-    std::vector<int> splash;
-    int cues = -1;
-    RunRound({1, false, 6}, [&](long frame) {
-        if (frame == 0) {
-            AimAtBasket();
-            PlaceHooked(0, 7);
-            PlaceHooked(1, 4);
-            g_energy = 160;
-        } else if (frame == 1) {
-            energy = g_energy;
-            score = g_score;
-            freeze = g_freezeCount;
-            ink = g_inkCount;
-            cheer = g_cheerCount;
-            full = g_basketFull;
-            hookedLeft = 0;
-            for (const FishSlot& f : g_hookedFish) {
-                hookedLeft += f.active == 1;
-            }
-        }
-        if (frame >= 1 && frame <= 4) {
-            splash.push_back(g_splashCount);
-        }
-        if (frame == 4) {
-            cues = CueCount("n_taken_succ.mc8");
-        }
-    });
-    EXPECT_EQ(energy, 170) << "160 + 20 + 2, capped";
-    EXPECT_EQ(score, 2200);
-    EXPECT_EQ(freeze, 100) << "counted down from the next frame on";
-    EXPECT_EQ(ink, 99) << "the landing frame already shows the dark water";
-    EXPECT_EQ(cheer, 16);
-    EXPECT_EQ(full, 1);
-    EXPECT_EQ(hookedLeft, 0);
-    EXPECT_EQ(splash, (std::vector<int>{2, 1, 0, 0})) << "one splash of three frames";
-    EXPECT_EQ(cues, 1);
-}
-
-TEST(CatchTest, EachKindIsWorthItsEnergyScoreAndEffect) {
-    struct Value {
-        int kind;
-        INT energy, score;
-        int rush, ink, freeze;  // counters after the landing frame
-    };
-    const std::vector<Value> values = {
-        {0, 5, 500, 0, 0, 0},   {1, 8, 800, 0, 0, 0},     {2, 2, 200, 100, 0, 0},
-        {3, 3, 300, 0, 0, 0},   {4, 2, 200, 0, 99, 0},    {5, 15, 1500, 0, 0, 0},
-        {6, 12, 1200, 0, 0, 0}, {7, 20, 2000, 0, 0, 100},
-    };
-    struct Got {
-        INT energy, score;
-        int rush, ink, freeze;
-        bool drained;
-    };
-    std::vector<Got> got;
-    INT scoreBefore = 0;
-    RunRound({1, false, static_cast<long>(values.size()) + 2}, [&](long frame) {
-        if (frame >= 2 && static_cast<size_t>(frame - 2) < values.size()) {
-            got.push_back({g_energy, g_score - scoreBefore, g_basketRush, g_inkCount, g_freezeCount,
-                           g_frameCount % 5 == 0});
-        }
-        if (frame >= 1 && static_cast<size_t>(frame - 1) < values.size()) {
-            AimAtBasket();
-            PlaceHooked(0, values[static_cast<size_t>(frame - 1)].kind);
-            g_energy = 50;
-            scoreBefore = g_score;
-            g_basketRush = 0;
-            g_inkCount = 0;
-            g_freezeCount = 0;
-        }
-    });
-    ASSERT_EQ(got.size(), values.size());
-    for (size_t i = 0; i < values.size(); ++i) {
-        const Value& v = values[i];
-        SCOPED_TRACE(::testing::Message() << "kind " << v.kind);
-        EXPECT_EQ(got[i].energy, 50 - (got[i].drained ? 1 : 0) + v.energy);
-        EXPECT_EQ(got[i].score, v.score);
-        EXPECT_EQ(got[i].rush, v.rush) << "easy leaves the rush alone";
-        EXPECT_EQ(got[i].ink, v.ink);
-        EXPECT_EQ(got[i].freeze, v.freeze);
+    // Swimmers of kind 2 (44 x 34) with hit points this far off; then an escaped one.
+    const INT offsets[][2] = {{0, 0},  {21, 0},  {22, 0},  {-21, 0}, {-22, 0},  {0, 16},
+                              {0, 17}, {0, -16}, {0, -17}, {21, 16}, {-21, -16}};
+    for (int i = 0; i < 11; ++i) {
+        HitPointAt(g_swimFish, i, 2, 120 + offsets[i][0], 130 + offsets[i][1]);
     }
+    HitPointAt(g_swimFish, 15, 2, 120, 130);
+    HitPointAt(g_bottomFish, 0, 1, 97, 130);   // 28 x 30: 13 from 110
+    HitPointAt(g_bottomFish, 1, 1, 124, 130);  // 14 from 110, though 4 from 120
+    HitPointAt(g_bottomFish, 3, 1, 110, 130);  // escaped
+    HookFish();
+    EXPECT_EQ(g_hookedFish[0].active, 0) << "no strike, no catch";
+    g_strikeCount = 1;
+    HookFish();
+    std::string left;  // swimmers 0-15, bottom fish 0-3: 0 when hooked or never there
+    for (int i = 0; i < 20; ++i) {
+        left += std::to_string(i < 16 ? g_swimFish[i].active : g_bottomFish[i - 16].active);
+    }
+    EXPECT_EQ(left, "00101010100000010101");
+    // Swimmers first, then bottom fish (bottom kind 1 is hooked kind 7), each with its size.
+    const FishSlot &last = g_hookedFish[6], &bottom = g_hookedFish[7];
+    EXPECT_EQ((std::vector<INT>{last.kind, last.width, last.height, bottom.kind, bottom.width,
+                                bottom.height}),
+              (std::vector<INT>{2, 38, 36, 7, 22, 22}));
+    EXPECT_EQ(g_hookedNext, 8);
+    for (int i = 0; i < 3; ++i) {  // the table is a ring: the eleventh replaces the oldest
+        HitPointAt(g_swimFish, i, 5, 120, 130);
+    }
+    HookFish();
+    EXPECT_EQ(g_hookedFish[0].kind, 5);
+    EXPECT_EQ(g_hookedNext, 1);
 }
 
-// The hook at (300, 140) with the boat at 100 drifts to (293, 140): in the strip just above
-// the water, far from the basket.
-void AimAtTheEscapeStrip() {
-    PlaceBoat(100, true);
-    g_basketX = 100;
+TEST(CatchTest, HookLandsItsFishInTheBasketBoxForTheirWorthOrLosesThemAboveTheWater) {
+    StartDirect();
+    // With the basket at (100, 80) the box is x 110..135, y 110..140, and the escape strip
+    // outside it y 131..149. The last case is in the box during a strike: nothing happens.
+    const INT hooks[][2] = {{110, 110}, {135, 140}, {109, 110}, {110, 109}, {136, 140}, {110, 141},
+                            {300, 130}, {300, 131}, {300, 149}, {300, 150}, {110, 110}};
+    std::string fates;  // L landed, E escaped, - still on the hook
+    for (const auto& h : hooks) {
+        RoundReset();
+        g_score = 0;
+        g_basketY = 80;
+        g_hookX = h[0];
+        g_hookY = h[1];
+        g_strikeCount = &h == &hooks[10] ? 1 : 0;
+        Place(g_hookedFish, 0, 0);
+        ResolveCatch();
+        fates += g_hookedFish[0].active == 1 ? '-' : g_score > 0 ? 'L' : 'E';
+    }
+    EXPECT_EQ(fates, "LL--EE-EE--");
+    // Kind, energy, score, and the effect counters rush, ink, freeze.
+    const int values[][6] = {{0, 5, 500, 0, 0, 0},   {1, 8, 800, 0, 0, 0},
+                             {2, 2, 200, 100, 0, 0}, {3, 3, 300, 0, 0, 0},
+                             {4, 2, 200, 0, 100, 0}, {5, 15, 1500, 0, 0, 0},
+                             {6, 12, 1200, 0, 0, 0}, {7, 20, 2000, 0, 0, 100}};
+    for (const auto& v : values) {
+        RoundReset();
+        g_score = 0;
+        g_energy = 50;
+        g_hookX = g_hookY = 120;
+        g_basketY = 80;
+        Place(g_hookedFish, 0, v[0]);
+        ResolveCatch();
+        EXPECT_EQ((std::vector<int>{g_energy - 50, g_score, g_basketRush, g_inkCount, g_freezeCount,
+                                    g_basketFull, g_splashCount, g_cheerCount}),
+                  (std::vector<int>{v[1], v[2], v[3], v[4], v[5], 1, 3, 16}))
+            << "kind " << v[0];
+    }
+    // Energy is capped at 170, the score at the largest the eight digits show.
+    g_energy = 160;
+    g_score = 99998500;
+    Place(g_hookedFish, 3, 5);
+    ResolveCatch();
+    EXPECT_EQ((std::vector<INT>{g_energy, g_score}), (std::vector<INT>{170, SCORE_LIMIT}));
+    // Escaped fish go back to the first free escape slot of their table, heading by its parity.
+    RoundReset();
+    g_basketY = 80;
     g_hookX = 300;
     g_hookY = 140;
-    g_strikeCount = 0;
+    Place(g_swimFish, 15, 0);
+    Place(g_hookedFish, 4, 3);
+    Place(g_hookedFish, 5, 7);
+    ResolveCatch();
+    EXPECT_EQ(g_hookedFish[4].active + g_hookedFish[5].active, 0);
+    EXPECT_EQ(Describe(g_swimFish[16]), "kind 3 at (310, 120) right 64x36");
+    EXPECT_EQ(Describe(g_bottomFish[3]), "kind 1 at (310, 120) left 28x30");
 }
 
-TEST(CatchTest, EscapeWithFullEscapeSlotsLosesTheSwimmerButStillSplashes) {
-    FishSlot swim[SWIM_SLOTS] = {};
-    FishSlot bottom[BOTTOM_SLOTS] = {};
-    INT hookX = 0;
-    std::vector<int> splash;
-    int fails = -1, hookedLeft = -1;
-    RunRound({1, false, 7}, [&](long frame) {
-        if (frame == 0) {
-            AimAtTheEscapeStrip();
-            for (int i = 15; i < 20; ++i) {
-                PlaceSwimmer(i, 0, 200, 180, 1);
-            }
-            PlaceHooked(0, 3);
-            PlaceHooked(1, 6);
-        } else if (frame == 1) {
-            std::copy(std::begin(g_swimFish), std::end(g_swimFish), swim);
-            std::copy(std::begin(g_bottomFish), std::end(g_bottomFish), bottom);
-            hookX = g_hookX;
-            hookedLeft = 0;
-            for (const FishSlot& f : g_hookedFish) {
-                hookedLeft += f.active == 1;
-            }
+TEST(CatchTest, SplashRunsThreeFramesAfterALandingFourAfterAnEscapeWithItsCue) {
+    StartDirect();
+    const struct {
+        BYTE level, from;
+        const char *counts, *cue;
+    } cases[] = {{1, 3, "2 1 0", "\\n_taken_succ.mc8"},
+                 {3, 7, "6 5 4 0", "\\p_taken_fail.mc8"},
+                 {0, 7, "6 5 4 0", nullptr}};  // no cue off the levels
+    for (const auto& c : cases) {
+        g_difficultyLevel = c.level;
+        g_splashCount = c.from;
+        test::Log().Clear();
+        std::string counts;
+        while (g_splashCount != 0) {
+            DrawSplash();
+            counts += (counts.empty() ? "" : " ") + std::to_string(g_splashCount);
         }
-        if (frame >= 1 && frame <= 5) {
-            splash.push_back(g_splashCount);
-        }
-        if (frame == 5) {
-            fails = CueCount("n_taken_fail.mc8");
-        }
-    });
-    ASSERT_EQ(hookX, 293);
-    EXPECT_EQ(hookedLeft, 0);
-    for (int i = 15; i < 20; ++i) {
-        EXPECT_EQ(swim[i].active, 1);
-        EXPECT_EQ(swim[i].kind, 0) << "slot " << i << " keeps its fish";
+        EXPECT_EQ(counts, c.counts);
+        EXPECT_EQ(test::Log().cues.size(), c.cue != nullptr ? 1u : 0u);
+        EXPECT_TRUE(c.cue == nullptr || CueCount(c.cue) == 1) << c.cue;
     }
-    // The bottom fish goes back to the first escape slot of its table as bottom kind 0.
-    EXPECT_EQ(bottom[3].active, 1);
-    EXPECT_EQ(bottom[3].kind, 0);
-    EXPECT_EQ(bottom[3].direction, 0) << "odd slot: heading left";
-    EXPECT_EQ(bottom[3].x, 303);
-    EXPECT_EQ(bottom[3].y, 120);
-    EXPECT_EQ(bottom[3].width, 71);
-    EXPECT_EQ(bottom[3].height, 41);
-    EXPECT_EQ(bottom[3].frameX, 0);
-    EXPECT_EQ(bottom[4].active, 0);
-    // Three frames at the hook, then one empty frame.
-    EXPECT_EQ(splash, (std::vector<int>{6, 5, 4, 0, 0}));
-    EXPECT_EQ(fails, 1);
 }
 
-TEST(CatchTest, EscapedSwimmerTakesTheFirstFreeSlotAndHeadsByItsParity) {
-    FishSlot slot16{};
-    int splashAfter = -1;
-    RunRound({1, false, 3}, [&](long frame) {
-        if (frame == 0) {
-            AimAtTheEscapeStrip();
-            PlaceSwimmer(15, 0, 200, 180, 1);
-            PlaceHooked(4, 3);
-        } else if (frame == 1) {
-            slot16 = g_swimFish[16];
-            splashAfter = g_splashCount;
+TEST(ScoreTest, ShownScoreCountsUpByFiftyAFrameUntilItMeetsTheScore) {
+    StartDirect();
+    // Digit d of the strip is 9 x 11 with a value for every pixel: 1 + 11 d + row.
+    auto digits = test::MakePicture<Sprite>(
+        90, 11, [](int x, int y) { return static_cast<BYTE>(1 + x / 9 * 11 + y); });
+    std::unique_ptr<Sprite> frame;  // a new empty one for each frame
+    g_img_number[1] = digits.get();
+    const struct {
+        INT score, shownBefore;
+        const char* frames;      // read back at x 155..225; "?" for a place not showing a digit
+    } cases[] = {{0, 0, "0 0"},  // a round starts with a single 0 in the units place
+                 {800, 0, "50 100 150 200 250 300 350 400 450 500 550 600 650 700 750 800 800"},
+                 {1200, 1150, "1150 1200 1200"}};
+    for (const auto& c : cases) {
+        g_score = c.score;
+        g_scoreShown = c.shownBefore;
+        std::string shown;
+        for (int i = 0; i < WordCount(c.frames); ++i) {
+            frame = test::MakePicture<Sprite>(240, 293, [](int, int) { return 0; });
+            g_frameImage = frame.get();
+            DrawScore();
+            std::string number;
+            for (int x = 155; x <= 225; x += 10) {
+                const int top = PixelOf(frame.get(), x, 277) - 1, d = top / 11;
+                number += top < 0         ? (number.empty() ? "" : "?")
+                          : top % 11 == 0 ? std::to_string(d)
+                                          : "?";
+            }
+            shown += (i == 0 ? "" : " ") + number;
         }
-    });
-    EXPECT_EQ(slot16.active, 1);
-    EXPECT_EQ(slot16.kind, 3);
-    EXPECT_EQ(slot16.direction, 1) << "even slot: heading right";
-    EXPECT_EQ(slot16.width, 64);
-    EXPECT_EQ(slot16.height, 36);
-    EXPECT_EQ(slot16.x, 303);
-    EXPECT_EQ(slot16.y, 120);
-    EXPECT_EQ(splashAfter, 6);
+        EXPECT_EQ(shown, c.frames);
+        EXPECT_EQ(g_scoreShown, c.score);
+    }
+    g_img_number[1] = nullptr;
+    g_frameImage = nullptr;
 }
 
 }  // namespace
