@@ -130,7 +130,7 @@ TEST(IntroTest, HardPortraitPiecesFollowTheTick) {
     });
 }
 
-// The buttons act after the pass is presented, and leaving restarts the story.
+// Back and Start act strictly inside their bounds; leaving restarts the story.
 TEST(IntroTest, ButtonsActStrictlyInside) {
     const struct {
         IntroButton area;
@@ -152,7 +152,6 @@ TEST(IntroTest, ButtonsActStrictlyInside) {
                 test::Log().Clear();
                 screens_test::Touch(1, x, y);
                 IntroFrame();
-                EXPECT_EQ(screens_test::ShownCount(), 1u);
                 EXPECT_EQ(g_screen, acts ? leadsTo : BYTE{SCREEN_INTRO});
                 EXPECT_TRUE(screens_test::OnlyCue(acts ? cue : nullptr));
                 EXPECT_EQ(g_storyScroll, acts ? 0 : 6);

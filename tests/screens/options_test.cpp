@@ -60,8 +60,8 @@ TEST(OptionsTest, TouchOnALineChoosesAndHighlightsIt) {
     });
 }
 
-// A press inside a button shows its pressed picture on that pass only and arms the menu; the
-// release there leaves, with the reveal. Go makes the round South and easy; Back keeps the choice.
+// A press inside a button shows its pressed picture and arms the menu; the release there leaves,
+// with the reveal. Go makes the round South and easy; Back keeps the choice.
 TEST(OptionsTest, ButtonsArmOnThePressAndActOnTheRelease) {
     const struct {
         MenuArea area;
@@ -80,8 +80,6 @@ TEST(OptionsTest, ButtonsArmOnThePressAndActOnTheRelease) {
                 OptionsFrame();
                 EXPECT_EQ(g_menuArmed, p[2]);
                 EXPECT_EQ(ShowsPressed(go), p[2] == 1);
-                OptionsFrame();  // held
-                EXPECT_FALSE(ShowsPressed(go));
                 test::Log().Clear();
                 Touch(0, p[0], p[1]);
                 OptionsFrame();

@@ -125,6 +125,11 @@ TEST(RankingTest, RowsShowCleanedNamesAndScoresInTheirBoxes) {
                       (std::vector<int>{100, top, 90 + size.cx, top + 20, 165, top, 215, top + 20}))
                 << "row " << i;
         }
+        // The text layer reads only the units counted too: a pair the count cuts is U+FFFD.
+        const std::u16string cut = {u'x', 0x7F, 0xD800, 0xDC00};
+        RECT nowhere{0, 0, 0, 0};
+        DrawTextW(dc, cut.data(), 3, &nowhere, DT_SINGLELINE);
+        EXPECT_EQ(drawn.back().text, "x\uFFFD\uFFFD");
         ReleaseDC(g_hWnd, dc);
         int inked[2] = {0, 0};  // window pixels changed outside the boxes, and inside
         for (int y = 0; y < 293; ++y) {

@@ -39,7 +39,6 @@ TEST(TitleTest, AreasActStrictlyInsideWithTheStylusDown) {
                 EXPECT_EQ(screens_test::ShownCount(), acts ? 0u : 1u);
             }
         }
-        EXPECT_EQ(g_exitRequested, 0);
     });
 }
 

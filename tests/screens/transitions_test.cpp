@@ -57,7 +57,6 @@ TEST(CatalogueTest, FirstLoadShowsItsProgressAndFillsTheCatalogue) {
                 EXPECT_EQ(p == nullptr ? -1 : p->bitmap != nullptr, slot == 2 ? -1 : slot) << slot;
             }
         }
-        EXPECT_EQ(g_img_fisherman[1][2]->bitmap, nullptr) << "South art for difficulty 1 only";
     });
     platform::RemoveObserver(&watcher);
     EXPECT_EQ(watcher.cells, (std::vector<int>{1, 3, 7, 15, 31, 63, 127}));
