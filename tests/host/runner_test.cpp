@@ -61,37 +61,38 @@ int Redizor(const std::string& folder, const std::string& arguments, std::string
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Title, options, hard, back to the title, start a round there, a little fishing with the
-// arrows and a strike; the stylus and keys arrive between the automatic timer ticks. Without a
-// close line (a recording cut short by a crash), the run ends right after its last event.
+// Title, options, hard, back to the title, a round, a little fishing, a strike: the stylus and
+// keys arrive between the automatic timer ticks. The recording replays to the same trace, also
+// cut short before its close line (a crash), as such a script ends right after its last event.
 TEST(RunnerTest, TraceIsTheLoadedStateThenAPassALineAndTheRecordingReplaysToIt) {
     test::TempDevice scratch;
     const std::string in = scratch.path() + "/";
-    scratch.WriteText("in.txt",
+    scratch.WriteText("in",
                       "30 pendown 20 267\n31 penup 20 267\n60 pendown 130 258\n61 penup 130 258\n"
                       "90 pendown 30 280\n91 penup 30 280\n150 pendown 10 225\n151 penup 10 225\n"
                       "200 keydown 39\n260 keyup 39\n300 keydown 13\n303 keyup 13\n");
     std::string errors;
-    ASSERT_EQ(Redizor(in, "--script in.txt --record rec.txt --trace live.json", errors), 0)
+    ASSERT_EQ(Redizor(in, "--passes 400 --script in --record rec --trace live", errors), 0)
         << errors;
-    const std::string trace = ReadAll(in + "live.json");
+    const std::string trace = ReadAll(in + "live"), recording = ReadAll(in + "rec");
     EXPECT_EQ(trace.rfind("{\"trace\": 1, \"passMs\": 40, \"state\": {\"g_screen\": ", 0), 0u);
-    // Passes 0 to 305: the close is posted after pass 303, the last event's, and waits behind it.
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 307);
+    // Passes 0 to 401: the close is posted after pass 399 and waits behind a timer tick.
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 403);
     const std::string last = trace.substr(trace.rfind('\n', trace.size() - 2) + 1);
     EXPECT_EQ(last.substr(0, last.find(", \"wParam\"")),
-              "{\"pass\": 305, \"t\": 12200, \"handler\": 2, \"presents\": [293], \"cues\": [], "
+              "{\"pass\": 401, \"t\": 16040, \"handler\": 2, \"presents\": [293], \"cues\": [], "
               "\"msg\": {\"message\": 16");
-    EXPECT_NE(ReadAll(in + "rec.txt").find("\n303 timer 10\n304 keyup 13\n305 close\n"),
-              std::string::npos);
-    // In the round (handler 2), the menu's choice of hard kept; the round's first cue; the start
-    // tap dispatched with its stylus position, y high and x low.
+    EXPECT_NE(recording.find("\n400 timer 10\n401 close\n"), std::string::npos) << recording;
+    // In the round, hard kept; the round's first cue; the tap's stylus point, y high, x low.
     EXPECT_NE(last.find(", \"g_difficulty\": 3, "), std::string::npos);
     EXPECT_NE(trace.find("\"cues\": [\"\\\\start.mc8\"]"), std::string::npos);
     EXPECT_NE(trace.find("\"msg\": {\"message\": 513, \"wParam\": 0, \"lParam\": 14745610}"),
               std::string::npos);
-    ASSERT_EQ(Redizor(in, "--script rec.txt --trace replay.json", errors), 0) << errors;
-    EXPECT_TRUE(ReadAll(in + "replay.json") == trace) << "the replay differs from the live session";
+    scratch.WriteText("cut", recording.substr(0, recording.rfind("401 close")));
+    for (const std::string script : {"rec", "cut"}) {
+        ASSERT_EQ(Redizor(in, "--script " + script + " --trace replay", errors), 0) << errors;
+        EXPECT_TRUE(ReadAll(in + "replay") == trace) << script << " replays differently";
+    }
 }
 
 // A bad script is refused, naming its line, before any trace or recording is written.
