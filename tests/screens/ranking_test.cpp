@@ -44,10 +44,6 @@ struct Device : test::TempDevice {
     }
 };
 
-std::size_t LinesDrawn() {  // a name and a score each
-    return test::Log().texts.size() / 2;
-}
-
 // Runs body on the ranking screen's tenth growing pass, with the device's file.
 void OnTenthPass(const std::string& device, const std::function<void()>& body) {
     screens_test::WithAssets(
@@ -76,7 +72,7 @@ TEST(RankingTest, EveryVisitGrowsItsListOneLinePerPass) {
             files = openFiles();
         } else {
             const std::size_t lines = k <= 11 ? k - 1 : 0;
-            EXPECT_EQ(LinesDrawn(), lines);
+            EXPECT_EQ(test::Log().texts.size(), 2 * lines);  // a name and a score each
             EXPECT_EQ(test::OpenedCount("score.uc2"), k <= 11 ? 1 : 0);
             EXPECT_EQ(openFiles(), files);
             EXPECT_EQ(headless::Now() - last, 40 + 50 * lines);
@@ -144,8 +140,8 @@ TEST(RankingTest, RowsShowCleanedNamesAndScoresInTheirBoxes) {
     });
 }
 
-// The back area leaves for the menu and clears the stylus latch, or the menu's first pass would
-// take the same touch for a press (the first point touches the menu's Back button too).
+// The back area leaves for the menu, drawing nothing, and clears the stylus latch, or the menu's
+// first pass would take the same touch for a press (the first point is on the menu's Back too).
 TEST(RankingTest, BackAreaLeavesForTheMenuWithTheStylusUp) {
     constexpr RankingArea kBack = RANKING_BACK_AREA;
     const int cases[][3] = {{MENU_BACK_BUTTON.left, MENU_BACK_BUTTON.top, 1},
@@ -153,22 +149,25 @@ TEST(RankingTest, BackAreaLeavesForTheMenuWithTheStylusUp) {
                             {kBack.right, kBack.top + 1, 0},
                             {0, kBack.top, 0}};
     screens_test::WithAssets([&] {
+        screens_test::Enter(SCREEN_RANKING);
+        RankingFrame();  // the first pass, with the reveal
         for (const auto& [x, y, leaves] : cases) {
             SCOPED_TRACE(testing::Message() << x << "," << y);
             g_screen = SCREEN_RANKING;
-            g_rankingPass = 20;
+            g_rankingPass = 0;  // wrapped: the background is presented again, whole
             test::Log().Clear();
             screens_test::Touch(1, x, y);
             RankingFrame();
             EXPECT_EQ(g_screen, leaves ? SCREEN_OPTIONS : SCREEN_RANKING);
             EXPECT_EQ(g_penDown, 1 - leaves);
+            EXPECT_EQ(screens_test::ShownCount(), leaves ? 0u : 1u);
             EXPECT_TRUE(screens_test::OnlyCue(leaves ? "\\menu.mc8" : nullptr));
         }
     });
 }
 
 TEST(RankingTest, MissingFileDrawsNoLines) {
-    OnTenthPass(Device({}).path(), [] { EXPECT_EQ(LinesDrawn(), 0u); });
+    OnTenthPass(Device({}).path(), [] { EXPECT_TRUE(test::Log().texts.empty()); });
 }
 
 }  // namespace
