@@ -82,9 +82,8 @@ TEST(RankingTest, EveryVisitGrowsItsListOneLinePerPass) {
     });
 }
 
-// Underscores become spaces, a leading space three full stops, a lower-case first letter upper
-// case; scores are drawn as they are. Rows are 18 apart; the name's box ends 10 pixels short of
-// the text's width; nothing is drawn outside the boxes. A record cut short is not drawn.
+// Names: '_' to space, a leading space to three full stops, a first a-z to upper case; scores as
+// they are. Rows 18 apart; the name's box 10 pixels short of its text; nothing drawn outside.
 TEST(RankingTest, RowsShowCleanedNamesAndScoresInTheirBoxes) {
     const std::vector<Record> rows = {
         {u"abc", u"00012345", "Abc       |00012345"},
@@ -121,11 +120,15 @@ TEST(RankingTest, RowsShowCleanedNamesAndScoresInTheirBoxes) {
                       (std::vector<int>{100, top, 90 + size.cx, top + 20, 165, top, 215, top + 20}))
                 << "row " << i;
         }
-        // The text layer reads only the units counted too: a pair the count cuts is U+FFFD.
+        // The text layer reads only the units counted too: a pair the count cuts is U+FFFD; no
+        // units measure nothing.
         const std::u16string cut = {u'x', 0x7F, 0xD800, 0xDC00};
         RECT nowhere{0, 0, 0, 0};
+        SIZE none{1, 1};
         DrawTextW(dc, cut.data(), 3, &nowhere, DT_SINGLELINE);
+        GetTextExtentExPointW(dc, cut.data(), 0, 0, nullptr, nullptr, &none);
         EXPECT_EQ(drawn.back().text, "x\uFFFD\uFFFD");
+        EXPECT_EQ(none.cx, 0);
         ReleaseDC(g_hWnd, dc);
         int inked[2] = {0, 0};  // window pixels changed outside the boxes, and inside
         for (int y = 0; y < 293; ++y) {

@@ -11,8 +11,7 @@ namespace {
 
 using screens_test::Touch;
 
-// A pass that leaves draws nothing; with the stylus up no area reacts. Inside the exit area
-// the program quits (below), so there only the stylus up is tried.
+// A leaving pass draws nothing; with the stylus up nothing reacts (inside the exit: see below).
 TEST(TitleTest, AreasActStrictlyInsideWithTheStylusDown) {
     const struct {
         TitleArea area;
@@ -42,9 +41,8 @@ TEST(TitleTest, AreasActStrictlyInsideWithTheStylusDown) {
     });
 }
 
-// Through the loop, the stylus as a message: the exit area plays its cue, holds the whole
-// program 1500 ms and posts the quit message; three clock messages queued ahead of it keep the
-// loop going with the stylus still held there, which does not do it again.
+// The exit area, the stylus as a message: cue, 1500 ms held, quit. Three clock messages queued
+// ahead of the quit keep the loop going with the stylus still there, which does not repeat it.
 TEST(TitleTest, ExitPlaysItsCueOncePausesAndQuits) {
     std::vector<DWORD> passEnds;
     test::RunResult result = screens_test::Run(

@@ -42,9 +42,8 @@ std::vector<Image*> Samples(int slot) {
             g_img_fish[slot][5], g_img_shell_fish[slot][1], g_img_taken_fish[slot][7]};
 }
 
-// 57 files: the loading art and backdrop, 54 catalogue pictures, the title for the frame. The
-// bar fills a cell per presentation, left to right. South's slots hold art, Pacific's empty
-// objects, Amazon's nothing.
+// 57 files: loading art and backdrop, 54 pictures, the title. The bar fills a cell a presentation,
+// left to right. South's slots hold art, Pacific's empty objects, Amazon's nothing.
 TEST(CatalogueTest, FirstLoadShowsItsProgressAndFillsTheCatalogue) {
     LoadingWatcher watcher;
     platform::AddObserver(&watcher);
