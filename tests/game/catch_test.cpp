@@ -12,7 +12,6 @@ using namespace round_test;
 
 namespace {
 
-// A fish of the kind in the table whose hit point is (x, y).
 void HitPointAt(FishSlot* table, int slot, int kind, INT x, INT y) {
     FishSlot& fish = Place(table, slot, kind);
     fish.hitX = x;
@@ -109,6 +108,7 @@ TEST(CatchTest, HookLandsItsFishInTheBasketBoxForTheirWorthOrLosesThemAboveTheWa
     Place(g_hookedFish, 5, 7);
     ResolveCatch();
     EXPECT_EQ(g_hookedFish[4].active + g_hookedFish[5].active, 0);
+    EXPECT_EQ(g_splashCount, 7) << "an escape starts its splash";
     EXPECT_EQ(Describe(g_swimFish[16]), "kind 3 at (310, 120) right 64x36");
     EXPECT_EQ(Describe(g_bottomFish[3]), "kind 1 at (310, 120) left 28x30");
 }
