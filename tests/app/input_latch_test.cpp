@@ -1,5 +1,9 @@
-// Key and stylus messages only set the latch; what each message does to it.
+// Key and stylus messages only set the latch: a direction is held from its press to its release,
+// the action key stays pressed until the game uses it, the pen keeps its last touch or release.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <tuple>
 
 #include "app/input.h"
 #include "app/shell.h"
@@ -7,92 +11,47 @@
 
 namespace {
 
-struct Latch {
-    INT up, down, left, right, enter, penDown, penX, penY;
-    bool operator==(const Latch& o) const {
-        return up == o.up && down == o.down && left == o.left && right == o.right &&
-               enter == o.enter && penDown == o.penDown && penX == o.penX && penY == o.penY;
-    }
-};
+// up, down, left, right, enter, pen down, pen x, pen y
+using Latch = std::array<INT, 8>;
 
 Latch Now() {
     return {g_keyUp, g_keyDown, g_keyLeft, g_keyRight, g_keyEnter, g_penDown, g_penX, g_penY};
 }
 
-std::ostream& operator<<(std::ostream& os, const Latch& l) {
-    return os << "up " << l.up << " down " << l.down << " left " << l.left << " right " << l.right
-              << " enter " << l.enter << " pen " << l.penDown << " (" << l.penX << ", " << l.penY
-              << ")";
-}
-
-void Send(UINT message, WPARAM wParam, LPARAM lParam = 0) {
+void Send(UINT message, WPARAM wParam, LPARAM lParam) {
     EXPECT_EQ(WndProc(nullptr, message, wParam, lParam), 0);
 }
 
-class InputLatchTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        g_keyUp = g_keyDown = g_keyLeft = g_keyRight = g_keyEnter = 0;
-        g_penDown = g_penX = g_penY = 0;
+TEST(InputLatchTest, EachMessageChangesOnlyWhatItLatches) {
+    EXPECT_EQ(Now(), Latch{}) << "all clear at start";
+    const std::tuple<UINT, WPARAM, LPARAM, Latch> steps[] = {
+        {WM_KEYDOWN, VK_UP, 0, {1, 0, 0, 0, 0, 0, 0, 0}},
+        {WM_KEYDOWN, VK_DOWN, 0, {1, 1, 0, 0, 0, 0, 0, 0}},
+        {WM_KEYUP, VK_UP, 0, {0, 1, 0, 0, 0, 0, 0, 0}},
+        {WM_KEYDOWN, VK_LEFT, 0, {0, 1, 1, 0, 0, 0, 0, 0}},
+        {WM_KEYDOWN, VK_RIGHT, 0, {0, 1, 1, 1, 0, 0, 0, 0}},
+        {WM_KEYUP, VK_DOWN, 0, {0, 0, 1, 1, 0, 0, 0, 0}},
+        {WM_KEYUP, VK_LEFT, 0, {0, 0, 0, 1, 0, 0, 0, 0}},
+        {WM_KEYDOWN, VK_RETURN, 0, {0, 0, 0, 1, 1, 0, 0, 0}},
+        {WM_KEYUP, VK_RETURN, 0, {0, 0, 0, 1, 1, 0, 0, 0}},  // kept until the game uses it
+        {WM_KEYUP, VK_RIGHT, 0, {0, 0, 0, 0, 1, 0, 0, 0}},
+        {WM_LBUTTONDOWN, 0, MAKELPARAM(10, 20), {0, 0, 0, 0, 1, 1, 10, 20}},
+        {WM_LBUTTONUP, 0, MAKELPARAM(200, 250), {0, 0, 0, 0, 1, 0, 200, 250}},
+        {WM_LBUTTONDOWN, 0, MAKELPARAM(65535, 40000), {0, 0, 0, 0, 1, 1, 65535, 40000}},
+    };
+    for (const auto& [message, key, point, want] : steps) {
+        Send(message, key, point);
+        EXPECT_EQ(Now(), want) << "message " << message << " key " << key;
     }
-};
-
-TEST_F(InputLatchTest, EachKeySetsAndClearsItsOwnFlag) {
-    struct Case {
-        WPARAM vk;
-        INT* flag;
-        bool clearedOnRelease;
-    } cases[] =
-        {
-            {VK_UP, &g_keyUp, true},         {VK_DOWN, &g_keyDown, true},
-            {VK_LEFT, &g_keyLeft, true},     {VK_RIGHT, &g_keyRight, true},
-            {VK_RETURN, &g_keyEnter, false},  // a press waits for its consumer
-        };
-    for (const Case& c : cases) {
-        SetUp();
-        Send(WM_KEYDOWN, c.vk);
-        Latch after = Now();
-        EXPECT_EQ(*c.flag, 1) << "key " << c.vk;
-        INT set = 0;
-        for (INT v : {after.up, after.down, after.left, after.right, after.enter}) {
-            set += v;
-        }
-        EXPECT_EQ(set, 1) << "key " << c.vk << " touches only its own flag";
-        Send(WM_KEYDOWN, c.vk);  // auto-repeat
-        EXPECT_EQ(*c.flag, 1);
-        Send(WM_KEYUP, c.vk);
-        EXPECT_EQ(*c.flag, c.clearedOnRelease ? 0 : 1) << "key " << c.vk;
+    // With some flags set and others clear, no other key sets one nor clears one.
+    Send(WM_KEYDOWN, VK_UP, 0);
+    Send(WM_KEYDOWN, VK_LEFT, 0);
+    const Latch before = Now();
+    for (WPARAM key : {0u, 12u, 14u, 32u, 36u, 41u, 65u, 255u, 0x10000u + VK_UP}) {
+        Send(WM_KEYDOWN, key, 0);
+        Send(WM_KEYUP, key, 0);
+        EXPECT_EQ(Now(), before) << "key " << key;
     }
-}
-
-TEST_F(InputLatchTest, OtherKeysChangeNothing) {
-    Send(WM_KEYDOWN, VK_DOWN);
-    Send(WM_LBUTTONDOWN, 0, MAKELPARAM(7, 9));
-    Latch before = Now();
-    for (WPARAM vk : {0u, 12u, 14u, 32u, 36u, 41u, 65u, 255u, 0x10000u + 38u}) {
-        Send(WM_KEYDOWN, vk);
-        Send(WM_KEYUP, vk);
-        EXPECT_EQ(Now(), before) << "key " << vk;
-    }
-}
-
-TEST_F(InputLatchTest, UpThenDownThenUpReleased) {
-    Send(WM_KEYDOWN, VK_UP);
-    Send(WM_KEYDOWN, VK_DOWN);
-    Send(WM_KEYUP, VK_UP);
-    EXPECT_EQ(g_keyUp, 0);
-    EXPECT_EQ(g_keyDown, 1);
-}
-
-TEST_F(InputLatchTest, StylusKeepsTheTouchAndReleasePoints) {
-    Send(WM_LBUTTONDOWN, 0, MAKELPARAM(10, 20));
-    EXPECT_EQ(Now(), (Latch{0, 0, 0, 0, 0, 1, 10, 20}));
-    Send(WM_LBUTTONUP, 0, MAKELPARAM(200, 250));
-    EXPECT_EQ(Now(), (Latch{0, 0, 0, 0, 0, 0, 200, 250}));
-    // The two halves are unsigned 16-bit values.
-    Send(WM_LBUTTONDOWN, 0, MAKELPARAM(65535, 40000));
-    EXPECT_EQ(g_penX, 65535);
-    EXPECT_EQ(g_penY, 40000);
 }
 
 }  // namespace

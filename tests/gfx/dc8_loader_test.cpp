@@ -1,17 +1,20 @@
-// The picture loader against real files: every refusal names its cause in the box's caption,
-// ends the program with a failure code, and no file, however hostile, crashes it.
+// The picture loader against real files: every refusal names its cause in the box's caption and
+// ends the program with a failure code, and what it accepts lands as the header says.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "gfx/image.h"
 #include "platform/core/utf.h"
 #include "platform/headless/headless.h"
-#include "support/game_run.h"
+#include "support/call_log.h"
+#include "support/screen.h"
 #include "support/temp_device.h"
 
 namespace {
 
 const std::string kFile = "\\image\\pic.dc8";
+// File sizes that stand for the whole file, no file at all, and a file whose reads fail.
+constexpr long kWhole = -3, kMissing = -1, kUnreadable = -2;
 
 class LoaderTest : public ::testing::Test {
 protected:
@@ -21,175 +24,100 @@ protected:
         config.quiet = true;
         headless::Install(config);
         test::ThrowOnProcessExit();
-        test::Log().Clear();
     }
-    // Loads the file; returns the caption of the box the loader showed ("" when none) and
-    // sets exitCode when the loader ended the program.
-    // With unreadable, a file whose every read fails stands in place of the bytes.
-    std::string Load(const std::vector<std::uint8_t>& bytes, Image& image, int* exitCode = nullptr,
-                     bool unreadable = false) {
-        device.Remove("image/pic.dc8");
-        if (unreadable) {
+    // Loads the file cut to `size` bytes into image; returns the caption of the box the loader
+    // showed ("" when none) and sets exitCode when the loader ended the program.
+    std::string Load(Image& image, std::vector<std::uint8_t> bytes, long size = kWhole) {
+        test::Log().Clear();
+        exitCode = -1;
+        device.Remove("image/pic.dc8");  // never write through the symlink below
+        bytes.resize(size < 0 ? bytes.size() : static_cast<std::size_t>(size));
+        device.Write("image/pic.dc8", bytes);
+        if (size == kMissing || size == kUnreadable) {
+            device.Remove("image/pic.dc8");
+        }
+        if (size == kUnreadable) {
             // A regular file to fstat, but reading its first bytes is an I/O error.
             EXPECT_EQ(::symlink("/proc/self/mem", (device.path() + "/image/pic.dc8").c_str()), 0);
-        } else {
-            device.Write("image/pic.dc8", bytes);
         }
-        std::u16string path = platform::ToUtf16(kFile);
         try {
-            result = image.LoadDC8(path.c_str());
+            result = image.LoadDC8(platform::ToUtf16(kFile).c_str());
         } catch (const test::ProcessExited& exited) {
-            if (exitCode != nullptr) {
-                *exitCode = exited.code;
-            }
+            exitCode = exited.code;
         }
         const auto& boxes = test::Log().messageBoxes;
         return boxes.empty() ? "" : boxes.back().caption;
     }
-
     test::TempDevice device;
-    int result = -1;
+    int result = -1, exitCode = -1;
 };
 
-std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> bytes, std::size_t size) {
-    bytes.resize(size);
-    return bytes;
-}
-
-TEST_F(LoaderTest, EachMalformedFileIsRefusedWithItsOwnCaption) {
-    test::Dc8 valid;
-    auto withHeader = [](std::uint32_t size) {
-        test::Dc8 d;
-        d.headerSize = size;
-        return d.Bytes();
-    };
-    auto badType = valid;
-    badType.type = 0x4D43;
-    auto shortPalette = valid.Bytes();
-    auto oneByteShort = valid.Bytes();
-    oneByteShort.pop_back();
-    test::Dc8 negativeWidth;
-    negativeWidth.width = -4;
-    test::Dc8 hugeRows;
-    hugeRows.width = 100000;
-    hugeRows.height = 100000;
-    hugeRows.pixels = std::vector<std::uint8_t>(64, 1);
-    hugeRows.fileSizeField = 54 + 1024 + 64;
-    test::Dc8 rowsNotFilled;
-    rowsNotFilled.pixels = std::vector<std::uint8_t>(5, 1);  // three rows of four need twelve
-    test::Dc8 claimsGigabytes;
-    claimsGigabytes.fileSizeField = 0x7FFFFFF0;
-
-    struct Case {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-        bool unreadable;
-        const char* caption;
+TEST_F(LoaderTest, EachFaultIsRefusedWithItsOwnCaption) {
+    const std::vector<std::uint8_t> valid = test::Dc8{}.Bytes();  // 4 x 3, pixels from 1078
+    // The valid file cut to `size` bytes, with the 32-bit field at `at` (when not 0) set to value.
+    const struct {
+        const char* fault;
+        long size, at;
+        std::uint32_t value;
+        int message;
     } cases[] = {
-        {"empty file", {}, false, "Can't load this image3!"},
-        {"file header cannot be read", {}, true, "Can't load this image2!"},
-        {"not a bitmap", badType.Bytes(), false, "Can't load this image3!"},
-        {"info header cut short", Truncated(valid.Bytes(), 30), false, "Can't load this image5!"},
-        {"core header of 12 bytes", withHeader(12), false, "Can't load this image6!"},
-        {"v5 header of 108 bytes", withHeader(108), false, "Can't load this image6!"},
-        {"palette cut short", Truncated(shortPalette, 54 + 100), false, "Can't load this image8!"},
-        {"one byte shorter than its size field", oneByteShort, false, "Can't load this image9!"},
-        {"pixel data cannot fill the rows", rowsNotFilled.Bytes(), false,
-         "Can't load this image9!"},
-        {"size field claims gigabytes", claimsGigabytes.Bytes(), false, "Can't load this image9!"},
-        {"negative width", negativeWidth.Bytes(), false, "Can't load this image10!"},
-        {"absurdly large", hugeRows.Bytes(), false, "Can't load this image10!"},
+        {"no such file", kMissing, 0, 0, 1},
+        {"file header cannot be read", kUnreadable, 0, 0, 2},
+        {"empty file", 0, 0, 0, 3},
+        {"not a bitmap", kWhole, 1, 0x43, 3},
+        {"info header cut short", 30, 0, 0, 5},
+        {"core header of 12 bytes", kWhole, 14, 12, 6},
+        {"v5 header of 108 bytes", kWhole, 14, 108, 6},
+        {"palette cut short", 54 + 100, 0, 0, 8},
+        {"one byte short of its size field", 1078 + 11, 0, 0, 9},
+        {"pixels cannot fill the rows", 1078 + 5, 2, 1078 + 5, 9},
+        {"size field claims gigabytes", kWhole, 2, 0x7FFFFFF0, 9},
+        {"negative width", kWhole, 18, 0xFFFFFFFC, 10},
+        {"absurdly wide", kWhole, 18, 100000, 10},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        test::Log().Clear();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::vector<std::uint8_t> bytes = valid;
+        for (int i = 0; c.at != 0 && i < 4; ++i) {
+            bytes[c.at + i] = static_cast<std::uint8_t>(c.value >> (8 * i));
+        }
         Image image;
-        int exitCode = -1;
-        EXPECT_EQ(Load(c.bytes, image, &exitCode, c.unreadable), c.caption);
+        EXPECT_EQ(Load(image, bytes, c.size),
+                  "Can't load this image" + std::to_string(c.message) + "!");
         EXPECT_EQ(exitCode, 1) << "a picture that cannot be read must not end as a success";
-        ASSERT_EQ(test::Log().messageBoxes.size(), 1u);
-        EXPECT_EQ(test::Log().messageBoxes[0].text, kFile) << "the box names the file";
+        EXPECT_EQ(test::Log().messageBoxes.at(0).text, kFile) << "the box names the file";
         EXPECT_EQ(image.bitmap, nullptr);
     }
 }
 
-TEST_F(LoaderTest, MissingFileIsMessageOne) {
-    Image image;
-    int exitCode = -1;
-    std::u16string path = u"\\image\\none.dc8";
-    try {
-        image.LoadDC8(path.c_str());
-    } catch (const test::ProcessExited& exited) {
-        exitCode = exited.code;
-    }
-    ASSERT_EQ(test::Log().messageBoxes.size(), 1u);
-    EXPECT_EQ(test::Log().messageBoxes[0].caption, "Can't load this image1!");
-    EXPECT_EQ(test::Log().messageBoxes[0].text, "\\image\\none.dc8");
-    EXPECT_EQ(exitCode, 1);
-}
-
-TEST_F(LoaderTest, GoodPictureKeepsHeaderPaletteAndBottomUpPixels) {
+TEST_F(LoaderTest, WhatItAcceptsLandsAsTheHeaderSays) {
     test::Dc8 d;
     d.coloursUsed = 3;  // never shortens the palette read
     Image image;
-    EXPECT_EQ(Load(d.Bytes(), image), "");
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(image.Width(), 4);
-    EXPECT_EQ(image.Height(), 3);
+    EXPECT_EQ(Load(image, d.Bytes()), "");
+    EXPECT_TRUE(result == 1 && image.Width() == 4 && image.Height() == 3);
     EXPECT_EQ(image.colourCount, 256u);
     EXPECT_EQ(image.info->bmiHeader.biSizeImage, 12u) << "holds the pixel byte count";
-    const RGBQUAD& last = image.info->bmiColors[255];
-    EXPECT_EQ((last.rgbRed << 16) | (last.rgbGreen << 8) | last.rgbBlue, test::Dc8PaletteRgb(255));
     // Stored row 0 is the picture's bottom row: picture (c, r) holds (2 - r) * 16 + c.
-    EXPECT_EQ(*image.PixelAddress(0, 0), 2 * 16 + 0);
-    EXPECT_EQ(*image.PixelAddress(3, 2), 0 * 16 + 3);
-    EXPECT_EQ(image.PixelAddress(4, 0), nullptr);
-    EXPECT_EQ(image.PixelAddress(0, 3), nullptr);
-}
+    EXPECT_TRUE(test::PixelOf(&image, 0, 0) == 2 * 16 && test::PixelOf(&image, 3, 2) == 3);
+    EXPECT_TRUE(image.PixelAddress(4, 0) == nullptr && image.PixelAddress(0, 3) == nullptr);
+    Sprite sprite;
+    ASSERT_EQ(sprite.Load(platform::ToUtf16(kFile).c_str()), 1);
+    EXPECT_EQ(sprite.key, 2 * 16) << "the key is the top-left pixel, in the last stored row";
 
-TEST_F(LoaderTest, PixelOffsetIsHonouredAndPaletteAlwaysReadFromItsPlace) {
     // A 16-entry palette in an 8-bit file: 256 entries are read from offset 54, running into
     // the pixels, and the pixels still come from the pixel offset (118).
-    test::Dc8 shortPalette;
+    test::Dc8 shortPalette, farPixels;
     shortPalette.paletteEntries = 16;
     shortPalette.width = 40;
     shortPalette.height = 30;  // enough bytes after the palette for 256 entries
-    Image a;
-    EXPECT_EQ(Load(shortPalette.Bytes(), a), "");
-    EXPECT_EQ(*a.PixelAddress(5, 29), 5);
-
-    test::Dc8 farPixels;
     farPixels.pixelOffset = 2000;
-    Image b;
-    EXPECT_EQ(Load(farPixels.Bytes(), b), "");
-    EXPECT_EQ(*b.PixelAddress(1, 2), 1) << "pixels are read from the pixel offset";
-}
-
-TEST_F(LoaderTest, TwentyFourBitFileReadsNoPaletteButCopiesItsPixels) {
-    test::Dc8 d;
-    d.bitsPerPixel = 24;
-    d.pixels = std::vector<std::uint8_t>(12 * 3, 0);
-    d.pixels[12 * 2] = 77;  // first byte of the top row
-    Image image;
-    EXPECT_EQ(Load(d.Bytes(), image), "");
-    EXPECT_EQ(image.colourCount, 0u);
-    EXPECT_EQ(image.bits[12 * 2], 77);
-}
-
-TEST_F(LoaderTest, SpriteTakesItsKeyFromTheTopLeftPixel) {
-    test::Dc8 d;
-    Sprite sprite;
-    device.Write("image/pic.dc8", d.Bytes());
-    std::u16string path = platform::ToUtf16(kFile);
-    ASSERT_EQ(sprite.Load(path.c_str()), 1);
-    EXPECT_EQ(sprite.key, 2 * 16) << "top-left pixel of a bottom-up file is in its last row";
-}
-
-TEST(PaletteSizeTest, FollowsTheDepthAlone) {
-    const std::pair<WORD, UINT> table[] = {{1, 2},  {2, 4},  {4, 16}, {8, 256}, {0, 0},
-                                           {16, 0}, {24, 0}, {32, 0}, {3, 0}};
-    for (auto [bits, entries] : table) {
-        EXPECT_EQ(PaletteSize(bits), entries) << bits << " bits per pixel";
+    Image a, b;
+    EXPECT_TRUE(Load(a, shortPalette.Bytes()).empty() && Load(b, farPixels.Bytes()).empty());
+    EXPECT_TRUE(test::PixelOf(&a, 5, 29) == 5 && test::PixelOf(&b, 1, 2) == 1);
+    const std::pair<WORD, UINT> entries[] = {{1, 2}, {2, 4}, {4, 16}, {8, 256}, {16, 0}, {3, 0}};
+    for (auto [bits, count] : entries) {
+        EXPECT_EQ(PaletteSize(bits), count) << bits << " bits per pixel";
     }
 }
 

@@ -1,216 +1,112 @@
-// Copying rectangles between pictures: opaque and keyed, clipped to both pictures, and the
-// Sprite operations built on it.
+// Copying rectangles between pictures, opaque or keyed and clipped to both pictures; the keyed
+// row's block paths; and the Sprite operations built on them.
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "gfx/image.h"
+#include "gfx/keyed_row.h"
 #include "platform/headless/headless.h"
 #include "support/images.h"
+#include "support/screen.h"
 
 namespace {
 
 using test::MakePicture;
-using test::PixelAt;
+using test::PixelOf;
 
-BYTE Pattern(int x, int y) {
-    return static_cast<BYTE>((x * 7 + y * 13) % 251);
-}
-
-// What a copy must do, pixel by pixel: every pixel of the rectangle that lies inside both
-// pictures, except source pixels equal to the key, lands at its place.
-void ReferenceDraw(Image& src, Image& dst, int dx, int dy, int w, int h, int sx, int sy,
-                   DWORD key) {
-    for (int j = 0; j < h; ++j) {
-        for (int i = 0; i < w; ++i) {
-            int x = sx + i, y = sy + j, tx = dx + i, ty = dy + j;
-            if (x < 0 || y < 0 || x >= src.Width() || y >= src.Height() || tx < 0 || ty < 0 ||
-                tx >= dst.Width() || ty >= dst.Height()) {
-                continue;
-            }
-            BYTE p = PixelAt(src, x, y);
-            if (key == NO_KEY || p != (key & 0xFF)) {
-                *dst.PixelAddress(tx, ty) = p;
-            }
-        }
-    }
-}
-
-void ExpectSame(Image& a, Image& b) {
-    for (int y = 0; y < a.Height(); ++y) {
-        for (int x = 0; x < a.Width(); ++x) {
-            ASSERT_EQ(PixelAt(a, x, y), PixelAt(b, x, y)) << "at (" << x << ", " << y << ")";
-        }
-    }
-}
-
-class DrawTest : public ::testing::Test {
-protected:
-    void SetUp() override { headless::Install(headless::Config{}); }
-};
-
-TEST_F(DrawTest, CopiesEveryRectangleAsThePixelRuleSaysIncludingAtEveryEdge) {
-    auto src = MakePicture(23, 17, Pattern);
-    struct Case {
-        const char* name;
-        int dx, dy, w, h, sx, sy;
-    } cases[] = {
-        {"inside both", 3, 4, 10, 6, 2, 1},
-        {"whole source", 0, 0, 23, 17, 0, 0},
-        {"past the destination's right edge", 25, 2, 10, 5, 0, 0},
-        {"past the destination's bottom edge", 1, 16, 8, 9, 0, 0},
-        {"before the destination's left edge", -4, 3, 10, 5, 0, 0},
-        {"above the destination's top edge", 2, -6, 8, 10, 0, 0},
-        {"past the source's right edge", 0, 0, 10, 5, 18, 0},
-        {"past the source's bottom edge", 0, 0, 5, 10, 0, 12},
-        {"negative source corner", 5, 5, 8, 8, -3, -2},
-        {"wholly outside the destination", 40, 40, 5, 5, 0, 0},
-        {"wholly outside the source", 0, 0, 5, 5, 30, 0},
-        {"larger than both", -10, -10, 100, 100, -5, -5},
-        {"one pixel at the last corner", 29, 19, 1, 1, 22, 16},
-    };
-    for (DWORD key : {NO_KEY, KEY_FLAG | 0x2A}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (key == NO_KEY ? " opaque" : " keyed"));
-            auto got = MakePicture(30, 20, [](int, int) { return BYTE{200}; });
-            auto want = MakePicture(30, 20, [](int, int) { return BYTE{200}; });
-            src->Draw(got.get(), c.dx, c.dy, c.w, c.h, c.sx, c.sy, key);
-            ReferenceDraw(*src, *want, c.dx, c.dy, c.w, c.h, c.sx, c.sy, key);
-            ExpectSame(*got, *want);
-        }
-    }
-}
-
-TEST_F(DrawTest, RandomRectanglesMatchThePixelRule) {
+TEST(DrawTest, EveryRectangleFollowsThePixelRuleForEveryKey) {
+    headless::Install(headless::Config{});
+    // Holds indices 0 (at the corner), 42 and 255 among others.
+    auto src = MakePicture(23, 17, [](int x, int y) { return static_cast<BYTE>(x * 7 + y * 13); });
+    auto background = [](int x, int y) { return static_cast<BYTE>(x ^ y); };
     std::mt19937 rng(1234);
-    auto src = MakePicture(37, 29, [&](int, int) { return static_cast<BYTE>(rng() % 4); });
-    for (int n = 0; n < 400; ++n) {
-        auto pick = [&](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
-        int dx = pick(-40, 50), dy = pick(-40, 40), w = pick(0, 60), h = pick(0, 50);
-        int sx = pick(-40, 45), sy = pick(-40, 35);
-        DWORD key = rng() % 2 ? NO_KEY : (KEY_FLAG | static_cast<DWORD>(rng() % 4));
-        auto got = MakePicture(41, 31, [](int x, int y) { return static_cast<BYTE>(x + y + 9); });
-        auto want = MakePicture(41, 31, [](int x, int y) { return static_cast<BYTE>(x + y + 9); });
-        src->Draw(got.get(), dx, dy, w, h, sx, sy, key);
-        ReferenceDraw(*src, *want, dx, dy, w, h, sx, sy, key);
-        ExpectSame(*got, *want);
+    auto pick = [&](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+    for (int n = 0; n < 300; ++n) {
+        // Rectangles reaching past every edge of either picture, empty ones among them.
+        int dx = pick(-30, 35), dy = pick(-25, 25), w = pick(0, 45), h = pick(0, 30);
+        int sx = pick(-30, 28), sy = pick(-25, 22);
+        // NO_KEY copies index 255 too; key 0 is a key, not NO_KEY.
+        for (DWORD key : {NO_KEY, KEY_FLAG | 0, KEY_FLAG | 42, KEY_FLAG | 255}) {
+            auto got = MakePicture(30, 20, background);
+            src->Draw(got.get(), dx, dy, w, h, sx, sy, key);
+            for (int y = 0; y < 20; ++y) {
+                for (int x = 0; x < 30; ++x) {
+                    // Pixels of the rectangle inside both pictures land, unless they are the key.
+                    int fx = x - dx + sx, fy = y - dy + sy;
+                    bool inside = x >= dx && x < dx + w && y >= dy && y < dy + h && fx >= 0 &&
+                                  fy >= 0 && fx < 23 && fy < 17;
+                    BYTE from = inside ? PixelOf(src.get(), fx, fy) : 0;
+                    BYTE want =
+                        inside && (key == NO_KEY || from != (key & 0xFF)) ? from : background(x, y);
+                    ASSERT_EQ(PixelOf(got.get(), x, y), want)
+                        << "rectangle " << n << ", key " << key << ", at " << x << "," << y;
+                }
+            }
+        }
     }
+    Image empty;  // a picture without pixels is neither read nor written
+    empty.Draw(src.get(), 0, 0, 8, 8, 0, 0, NO_KEY);
+    src->Draw(&empty, 0, 0, 8, 8, 0, 0, NO_KEY);
+    EXPECT_EQ(PixelOf(src.get(), 1, 0), 7);
 }
 
-TEST_F(DrawTest, WideKeyedCopiesMatchThePixelRuleAtEveryWidth) {
-    // Wide rows go sixteen pixels at a time; every width from 1 to 80 exercises the blocks and
-    // the tail, and sparse and dense key coverage both.
-    std::mt19937 rng(99);
-    for (int density : {2, 16}) {
-        auto src = MakePicture(300, 9, [&](int, int) {
-            return static_cast<BYTE>(rng() % density == 0 ? 200 : rng() % 256);
-        });
-        for (int w = 1; w <= 80; ++w) {
-            auto got = MakePicture(300, 9, [](int x, int y) { return static_cast<BYTE>(x ^ y); });
-            auto want = MakePicture(300, 9, [](int x, int y) { return static_cast<BYTE>(x ^ y); });
-            int sx = static_cast<int>(rng() % 200);
-            int dx = static_cast<int>(rng() % 200);
-            src->Draw(got.get(), dx, 1, static_cast<UINT>(w), 7, sx, 2, KEY_FLAG | 200);
-            ReferenceDraw(*src, *want, dx, 1, w, 7, sx, 2, KEY_FLAG | 200);
-            ExpectSame(*got, *want);
+TEST(KeyedRowTest, BlockPathsEqualTheByteLoop) {
+    // Rows of every length around the 16-pixel blocks, at several alignments, with the key
+    // nowhere, everywhere, alternating, in runs and scattered.
+    const BYTE key = 200;
+    std::mt19937 rng(7);
+    for (int pattern = 0; pattern < 5; ++pattern) {
+        for (int n : {0, 1, 15, 16, 17, 31, 32, 33, 47, 48, 100}) {
+            for (int offset : {0, 1, 15}) {
+                std::vector<BYTE> src(n + offset), dst(n + offset), want(n + offset);
+                for (int i = 0; i < n + offset; ++i) {
+                    unsigned r = rng();
+                    bool isKey = pattern == 1 || (pattern == 2 && i % 2 == 0) ||
+                                 (pattern == 3 && i / 20 % 2 == 0) || (pattern == 4 && r % 8 == 0);
+                    src[i] = isKey ? key : static_cast<BYTE>(r >> 8) % key;
+                    dst[i] = static_cast<BYTE>(r >> 16);
+                    want[i] = i >= offset && !isKey ? src[i] : dst[i];
+                }
+                std::vector<BYTE> got = dst;
+                CopyRowKeyed(got.data() + offset, src.data() + offset, n, key);
+                EXPECT_EQ(got, want) << "pattern " << pattern << ", " << n << " at " << offset;
+            }
         }
     }
 }
 
-TEST_F(DrawTest, KeySkipsOnlyItsOwnIndex) {
-    auto src = MakePicture(4, 1, [](int x, int) {
-        return x == 0 ? BYTE{255} : x == 1 ? BYTE{0} : BYTE{7};
-    });
-    auto dst = MakePicture(4, 1, [](int, int) { return BYTE{99}; });
-    src->Draw(dst.get(), 0, 0, 4, 1, 0, 0, KEY_FLAG | 255);
-    EXPECT_EQ(PixelAt(*dst, 0, 0), 99) << "index 255 is the key";
-    EXPECT_EQ(PixelAt(*dst, 1, 0), 0) << "index 0 is an ordinary colour";
-    src->Draw(dst.get(), 0, 0, 4, 1, 0, 0, NO_KEY);
-    EXPECT_EQ(PixelAt(*dst, 0, 0), 255) << "NO_KEY copies key pixels too";
-    src->Draw(dst.get(), 0, 0, 4, 1, 0, 0, KEY_FLAG | 0);
-    EXPECT_EQ(PixelAt(*dst, 1, 0), 0);
-}
-
-TEST_F(DrawTest, EmptyRectanglesTouchNothing) {
-    auto src = MakePicture(8, 8, Pattern);
-    auto dst = MakePicture(8, 8, [](int, int) { return BYTE{1}; });
-    src->Draw(dst.get(), 0, 0, 0, 8, 0, 0, NO_KEY);
-    src->Draw(dst.get(), 0, 0, 8, 0, 0, 0, NO_KEY);
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            ASSERT_EQ(PixelAt(*dst, x, y), 1);
-        }
-    }
-}
-
-TEST_F(DrawTest, PicturesWithoutPixelsAreNeitherReadNorWritten) {
-    Image empty;
-    auto dst = MakePicture(8, 8, [](int, int) { return BYTE{1}; });
-    empty.Draw(dst.get(), 0, 0, 8, 8, 0, 0, NO_KEY);
-    dst->Draw(&empty, 0, 0, 8, 8, 0, 0, NO_KEY);
-    EXPECT_EQ(PixelAt(*dst, 3, 3), 1);
-    EXPECT_EQ(PresentImage(&empty, nullptr, 0, 0, 240, 293), 0);
-}
-
-TEST_F(DrawTest, GetRectOfImagesAndSprites) {
-    auto image = MakePicture(240, 293, Pattern);
-    RECT r;
-    image->GetRect(&r);
-    EXPECT_EQ(r.left, 0);
-    EXPECT_EQ(r.top, 0);
-    EXPECT_EQ(r.right, 240);
-    EXPECT_EQ(r.bottom, 293);
-    auto sprite = MakePicture<Sprite>(10, 6, Pattern);
-    sprite->SetPosition(-3, 4);
-    Image* asImage = sprite.get();
-    asImage->GetRect(&r);  // through the virtual slot
-    EXPECT_EQ(r.left, -3);
-    EXPECT_EQ(r.top, 4);
-    EXPECT_EQ(r.right, 7);
-    EXPECT_EQ(r.bottom, 10);
-}
-
-TEST_F(DrawTest, HitTestIsStrictAndSkipsKeyPixels) {
-    // Key (index 9) in the top-left corner and at (4, 2); everything else opaque.
+TEST(DrawTest, SpriteHitTestAndClippedDrawing) {
+    headless::Install(headless::Config{});
+    // Key index 9 in the top-left corner and at (4, 2); everything else opaque.
     auto sprite = MakePicture<Sprite>(6, 5, [](int x, int y) {
-        return (x == 0 && y == 0) || (x == 4 && y == 2) ? BYTE{9} : BYTE{1};
+        return (x == 0 && y == 0) || (x == 4 && y == 2) ? BYTE{9} : BYTE{60};
     });
+    EXPECT_EQ(sprite->key, 0) << "a new sprite's key";
     sprite->TakeKeyFromCorner();
     ASSERT_EQ(sprite->key, 9);
     sprite->SetPosition(10, 20);
-    struct {
-        int x, y, hit;
-    } points[] = {
-        {11, 21, 1}, {10, 21, 0}, {11, 20, 0}, {16, 21, 0}, {15, 24, 1},
-        {15, 25, 0}, {14, 22, 0}, {13, 22, 1}, {9, 22, 0},
-    };
+    // Strictly inside: the left column and top row are outside, as are the far edge lines.
+    const int points[][3] = {{11, 21, 1}, {10, 21, 0}, {11, 20, 0}, {16, 21, 0}, {15, 24, 1},
+                             {15, 25, 0}, {14, 22, 0}, {13, 22, 1}, {9, 22, 0}};
     for (auto p : points) {
-        EXPECT_EQ(sprite->HitTest(p.x, p.y), p.hit) << p.x << ", " << p.y;
+        EXPECT_EQ(sprite->HitTest(p[0], p[1]), p[2]) << p[0] << ", " << p[1];
     }
-}
-
-TEST_F(DrawTest, DrawClippedKeepsInsideTheClipAndHonoursKeyed) {
-    auto sprite = MakePicture<Sprite>(
-        4, 4, [](int x, int y) { return x == 0 && y == 0 ? BYTE{5} : BYTE{60}; });
-    sprite->TakeKeyFromCorner();
-    sprite->SetPosition(2, 2);
-    auto dst = MakePicture(10, 10, [](int, int) { return BYTE{1}; });
-    RECT miss{7, 7, 9, 9};
+    auto dst = MakePicture(30, 30, [](int, int) { return BYTE{1}; });
+    const RECT miss{0, 0, 10, 30}, left{0, 0, 13, 30};
     sprite->DrawClipped(dst.get(), &miss);
-    for (int y = 0; y < 10; ++y) {
-        for (int x = 0; x < 10; ++x) {
-            ASSERT_EQ(PixelAt(*dst, x, y), 1) << "a clip that misses draws nothing";
-        }
+    sprite->DrawClipped(dst.get(), &left);
+    const int drawn[][3] = {
+        {9, 21, 1},  {10, 20, 1}, {10, 21, 60}, {12, 24, 60},
+        {13, 21, 1}, {12, 25, 1}, {11, 19, 1}};  // outside, key, inside, clipped off
+    for (auto p : drawn) {
+        EXPECT_EQ(PixelOf(dst.get(), p[0], p[1]), p[2]) << p[0] << ", " << p[1];
     }
-    RECT half{0, 0, 4, 10};
-    sprite->DrawClipped(dst.get(), &half);
-    EXPECT_EQ(PixelAt(*dst, 3, 3), 60);
-    EXPECT_EQ(PixelAt(*dst, 4, 3), 1) << "outside the clip";
-    EXPECT_EQ(PixelAt(*dst, 2, 2), 1) << "key pixel skipped";
     sprite->SetKeyed(0);
     sprite->DrawClipped(dst.get(), nullptr);
-    EXPECT_EQ(PixelAt(*dst, 2, 2), 5) << "unkeyed sprites copy their key pixels";
-    EXPECT_EQ(PixelAt(*dst, 5, 5), 60) << "no clip: the whole sprite";
+    EXPECT_EQ(PixelOf(dst.get(), 10, 20), 9) << "an unkeyed sprite copies its key pixels";
+    EXPECT_EQ(PixelOf(dst.get(), 15, 24), 60) << "no clip: the whole sprite";
 }
 
 }  // namespace

@@ -3,76 +3,62 @@
 #include <gtest/gtest.h>
 
 #include "gfx/image.h"
+#include "platform/core/observer.h"
 #include "platform/headless/headless.h"
-#include "support/call_log.h"
 #include "support/images.h"
 #include "support/window.h"
 
 namespace {
 
-class PresentTest : public ::testing::Test {
+class PresentTest : public ::testing::Test, public platform::Observer {
 protected:
     void SetUp() override {
         headless::Config config;
         config.quiet = true;
         headless::Install(config);
         window = test::OpenTestWindow();
-        ASSERT_NE(window, nullptr);
-        test::Log().Clear();
+        platform::AddObserver(this);
+    }
+    void TearDown() override { platform::RemoveObserver(this); }
+    int Present(Image* image, INT y, INT height) {
+        HDC dc = GetDC(window);
+        int result = PresentImage(image, dc, 0, y, 240, height);
+        ReleaseDC(window, dc);
+        return result;
+    }
+    std::uint32_t Rgb(int index) {
+        const RGBQUAD& q = picture->info->bmiColors[index];
+        return (std::uint32_t{q.rgbRed} << 16) | (std::uint32_t{q.rgbGreen} << 8) | q.rgbBlue;
+    }
+    // At each step the window shows, the rows y with y % 15 <= step should show the picture
+    // and the others still the old screen.
+    void Presented(const platform::Surface& s, platform::PresentReason, int rows) override {
+        rowsPerCopy = rows;
+        for (int y = 0; y < s.height; ++y) {
+            faults += (s.At(5, y) == Rgb((5 + y) % 250)) != (y % 15 <= steps);
+        }
+        ++steps;
     }
     HWND window = nullptr;
+    std::unique_ptr<Image> picture =
+        test::MakePicture(240, 293, [](int x, int y) { return static_cast<BYTE>((x + y) % 250); });
+    int steps = 0, faults = 0, rowsPerCopy = 0;
 };
 
-std::uint32_t PaletteRgb(int i) {
-    // the palette test::MakePicture gives its pictures
-    return (static_cast<std::uint32_t>(i / 2) << 16) | (static_cast<std::uint32_t>(255 - i) << 8) |
-           static_cast<std::uint32_t>(i);
-}
-
 TEST_F(PresentTest, PlainCopyIsOneBlockFromTheTopLeftCorner) {
-    auto image =
-        test::MakePicture(240, 293, [](int x, int y) { return static_cast<BYTE>((x + y) % 200); });
-    HDC dc = GetDC(window);
-    EXPECT_EQ(PresentImage(image.get(), dc, 0, 0, 240, 293), 1);
-    ReleaseDC(window, dc);
-    ASSERT_EQ(test::Log().shown.size(), 1u);
-    EXPECT_TRUE(test::Log().AllWholeFrames());
-    EXPECT_EQ(headless::Screen().At(10, 20), PaletteRgb(30)) << "indices shown through the palette";
-    EXPECT_EQ(headless::Screen().At(239, 292), PaletteRgb((239 + 292) % 200));
-}
-
-// Each step of the reveal is shown as it completes: after step p every row r with r % 15 <= p
-// holds the picture and the others still the old screen, whatever y PresentImage was given.
-TEST_F(PresentTest, RevealShowsEveryFifteenthRowInFifteenSteps) {
-    struct Steps : platform::Observer {
-        std::vector<std::string> faults;
-        int step = 0;
-        void Presented(const platform::Surface& s, platform::PresentReason, int rows) override {
-            for (int y = 0; y < s.height && faults.size() < 3; ++y) {
-                bool drawn = s.At(5, y) == PaletteRgb(y % 250);
-                if (drawn != (y % 15 <= step) || rows != 1) {
-                    faults.push_back("step " + std::to_string(step) + " row " + std::to_string(y));
-                }
-            }
-            ++step;
-        }
-    } steps;
-    platform::AddObserver(&steps);
-    auto image = test::MakePicture(240, 293, [](int, int y) { return static_cast<BYTE>(y % 250); });
-    HDC dc = GetDC(window);
-    EXPECT_EQ(PresentImage(image.get(), dc, 0, 77, 240, 1), 1);
-    ReleaseDC(window, dc);
-    platform::RemoveObserver(&steps);
-    EXPECT_EQ(steps.step, 15);
-    EXPECT_TRUE(steps.faults.empty()) << steps.faults.front();
-}
-
-TEST_F(PresentTest, NoBitmapPresentsNothing) {
+    EXPECT_EQ(Present(picture.get(), 0, 293), 1);
+    EXPECT_TRUE(steps == 1 && rowsPerCopy == 293);
+    EXPECT_EQ(headless::Screen().At(10, 20), Rgb(30)) << "indices shown through the palette";
+    EXPECT_EQ(headless::Screen().At(239, 292), Rgb((239 + 292) % 250));
     Image empty;
-    HDC dc = GetDC(window);
-    EXPECT_EQ(PresentImage(&empty, dc, 0, 0, 240, 293), 0);
-    ReleaseDC(window, dc);
-    EXPECT_TRUE(test::Log().shown.empty()) << "nothing drawn, nothing shown";
+    EXPECT_EQ(Present(&empty, 0, 293), 0);
+    EXPECT_EQ(Present(&empty, 0, 1), 0);
+    EXPECT_EQ(steps, 1) << "a picture without pixels shows nothing";
+}
+
+TEST_F(PresentTest, RevealShowsEveryFifteenthRowInFifteenSteps) {
+    EXPECT_EQ(Present(picture.get(), 77, 1), 1);  // y is not used
+    EXPECT_TRUE(steps == 15 && faults == 0 && rowsPerCopy == 1);
 }
 
 }  // namespace

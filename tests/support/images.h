@@ -37,8 +37,4 @@ std::unique_ptr<T> MakePicture(int w, int h, const std::function<BYTE(int, int)>
     return image;
 }
 
-inline BYTE PixelAt(Image& image, int x, int y) {
-    return *image.PixelAddress(x, y);
-}
-
 }  // namespace test
