@@ -115,6 +115,11 @@ TEST_F(LoaderTest, WhatItAcceptsLandsAsTheHeaderSays) {
     Image a, b;
     EXPECT_TRUE(Load(a, shortPalette.Bytes()).empty() && Load(b, farPixels.Bytes()).empty());
     EXPECT_TRUE(test::PixelOf(&a, 5, 29) == 5 && test::PixelOf(&b, 1, 2) == 1);
+    test::Dc8 largest;  // the largest section there is, 64 MiB, is taken
+    largest.width = largest.height = 8192;
+    largest.pixels.assign(std::size_t{8192} * 8192, 7);
+    Image big;
+    EXPECT_TRUE(Load(big, largest.Bytes()).empty() && test::PixelOf(&big, 8191, 8191) == 7);
     const std::pair<WORD, UINT> entries[] = {{1, 2}, {2, 4}, {4, 16}, {8, 256}, {16, 0}, {3, 0}};
     for (auto [bits, count] : entries) {
         EXPECT_EQ(PaletteSize(bits), count) << bits << " bits per pixel";
