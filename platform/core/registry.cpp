@@ -6,6 +6,7 @@
 //
 // Values are plain strings, taken as written (backslashes are not escapes). The file is read
 // afresh on every RegOpenKeyExW, so a key removed while the program runs is missed at once.
+// A UTF-8 byte-order mark, as some editors save one, is skipped.
 #include <fcntl.h>
 #include <strings.h>
 #include <unistd.h>
@@ -40,7 +41,7 @@ std::string TrimSlashes(const std::string& s) {
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
-// The registry file's text; empty when there is no file.
+// The registry file's text, without a leading byte-order mark; empty when there is no file.
 std::string RegistryText() {
     std::string text;
     std::string path = platform::ResolveDevicePath("\\registry.txt");
@@ -53,6 +54,9 @@ std::string RegistryText() {
         text.append(chunk, std::size_t(n));
     }
     ::close(fd);
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        text.erase(0, 3);
+    }
     return text;
 }
 

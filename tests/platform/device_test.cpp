@@ -71,10 +71,10 @@ TEST_F(Device, AFifoInPlaceOfAFileIsAMissingFileAtOnce) {
 TEST_F(Device, TheRegistryFileGivesKeysAndStringValues) {
     device.WriteText(
         "registry.txt",
-        "; comment\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n\"InstallDir\"=\"\\x\"\n"
-        "[hkey_local_machine\\software\\apps\\vorn redizor demo\\]\n"
+        "\xEF\xBB\xBF[hkey_local_machine\\software\\apps\\vorn redizor demo\\]\n"  // a UTF-8 BOM
         "\"InstallDir\"=\"\\Program Files\\Redizor\\\"\r\n\"Empty\"=\"\"\n"
-        "\"Broken\"=\"no closing quote\n[HKEY_LOCAL_MACHINE\\Next]\n\"Later\"=\"x\"\n");
+        "\"Broken\"=\"no closing quote\n; comment\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n"
+        "\"InstallDir\"=\"\\x\"\n[HKEY_LOCAL_MACHINE\\Next]\n\"Later\"=\"x\"\n");
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"\\SOFTWARE\\Apps\\Vorn Redizor Demo", 0, KEY_READ,
                             &key),
