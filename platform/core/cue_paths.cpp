@@ -1,5 +1,6 @@
 #include "platform/core/cue_paths.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <vector>
@@ -48,6 +49,13 @@ const CuePath& ResolveCuePath(LPCWSTR devicePath) {
     CuePath found;
     found.devicePath = ToUtf8(devicePath);
     found.hostPath = devicePath == nullptr ? std::string() : ResolveDevicePath(found.devicePath);
+    // Only a regular file can be a cue: the backend that opens a FIFO would wait for good.
+    int fd = found.hostPath.empty() ? -1 : OpenRegularFile(found.hostPath, O_RDONLY);
+    if (fd < 0) {
+        found.hostPath.clear();
+    } else {
+        ::close(fd);
+    }
     if (found.hostPath.empty()) {
         cache.scratch = found;
         return cache.scratch;

@@ -1,8 +1,10 @@
 #include "platform/core/device.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -75,6 +77,18 @@ std::string ResolveDevicePath(const std::string& devicePath) {
         }
     }
     return path;
+}
+
+int OpenRegularFile(const std::string& hostPath, int accessMode) {
+    // Without O_NONBLOCK, opening a FIFO to read waits for a writer. Reads of a regular file
+    // never wait, so the flag changes nothing for the files that are let through.
+    int fd = ::open(hostPath.c_str(), accessMode | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        fd = -1;
+    }
+    return fd;
 }
 
 }  // namespace platform

@@ -36,12 +36,7 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD shareMode, LPVOID security,
         bool write = (access & GENERIC_WRITE) != 0;
         bool read = (access & GENERIC_READ) != 0;
         int mode = write ? (read ? O_RDWR : O_WRONLY) : O_RDONLY;
-        fd = ::open(hostPath.c_str(), mode | O_CLOEXEC);
-        struct stat st {};
-        if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-            ::close(fd);
-            fd = -1;
-        }
+        fd = platform::OpenRegularFile(hostPath, mode);
     }
     platform::Notify(&platform::Observer::FileOpened, devicePath, fd >= 0);
     if (fd < 0) {

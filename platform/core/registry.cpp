@@ -6,11 +6,14 @@
 //
 // Values are plain strings, taken as written (backslashes are not escapes). The file is read
 // afresh on every RegOpenKeyExW, so a key removed while the program runs is missed at once.
+// A UTF-8 byte-order mark, as some editors save one, is skipped.
+#include <fcntl.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <cstring>
-#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "platform/core/device.h"
@@ -38,6 +41,25 @@ std::string TrimSlashes(const std::string& s) {
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
+// The registry file's text, without a leading byte-order mark; empty when there is no file.
+std::string RegistryText() {
+    std::string text;
+    std::string path = platform::ResolveDevicePath("\\registry.txt");
+    int fd = path.empty() ? -1 : platform::OpenRegularFile(path, O_RDONLY);
+    if (fd < 0) {
+        return text;
+    }
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, std::size_t(n));
+    }
+    ::close(fd);
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        text.erase(0, 3);
+    }
+    return text;
+}
+
 const char* RootName(HKEY root) {
     if (root == HKEY_LOCAL_MACHINE) {
         return "hkey_local_machine";
@@ -55,13 +77,12 @@ LONG RegOpenKeyExW(HKEY root, LPCWSTR subKey, DWORD options, DWORD access, HKEY*
     }
     *result = nullptr;
     const char* rootName = RootName(root);
-    std::string file = platform::ResolveDevicePath("\\registry.txt");
-    if (rootName == nullptr || file.empty()) {
+    if (rootName == nullptr) {
         return ERROR_FILE_NOT_FOUND;
     }
     std::string wanted =
         Lower(std::string(rootName) + "\\" + TrimSlashes(platform::ToUtf8(subKey)));
-    std::ifstream in(file);
+    std::istringstream in(RegistryText());
     std::string line;
     bool inKey = false;
     bool found = false;

@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include <climits>
+#include <new>
+
 namespace sdl {
 
 namespace {
@@ -8,6 +11,9 @@ namespace {
 constexpr int kRate = 22050;
 constexpr Uint8 kChannels = 1;
 constexpr Uint16 kBufferSamples = 1024;
+// The handheld's cues last a second or two. A file claiming a rate of a few hertz would grow
+// to gigabytes once converted: anything longer than this is not a cue and plays as silence.
+constexpr double kLongestCueSeconds = 30;
 
 // The whole cue in one go: an audio stream would hold back its tail at rate changes.
 std::vector<Uint8> Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length,
@@ -17,11 +23,17 @@ std::vector<Uint8> Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 
                           to.freq) < 0) {
         return {};
     }
+    const double bytesPerSecond = double(to.freq) * to.channels * SDL_AUDIO_BITSIZE(to.format) / 8;
+    // SDL converts in place, in a buffer len_mult times the input whose length is an int.
+    const std::size_t room = std::size_t(length) * std::size_t(cvt.len_mult);
+    if (length * cvt.len_ratio > kLongestCueSeconds * bytesPerSecond || room > INT_MAX) {
+        return {};
+    }
     std::vector<Uint8> out(data, data + length);
     if (cvt.needed == 0) {
         return out;
     }
-    out.resize(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+    out.resize(room);
     cvt.buf = out.data();
     cvt.len = static_cast<int>(length);
     if (SDL_ConvertAudio(&cvt) != 0) {
@@ -67,7 +79,11 @@ const std::vector<Uint8>& CuePlayer::Decoded(const std::string& hostPath) {
     Uint8* data = nullptr;
     Uint32 length = 0;
     if (SDL_LoadWAV(hostPath.c_str(), &spec, &data, &length) != nullptr) {
-        cue = Convert(spec, data, length, format_);
+        try {
+            cue = Convert(spec, data, length, format_);
+        } catch (const std::bad_alloc&) {
+            cue.clear();  // a cue there is no memory for is silence, not the end of the game
+        }
         SDL_FreeWAV(data);
     }
     return cue;

@@ -1,7 +1,10 @@
 // The device folder: paths matched name by name without regard to case, files, and the
 // registry file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/core/cue_paths.h"
 #include "platform/core/device.h"
 #include "platform/files.h"
 #include "platform/registry.h"
@@ -50,13 +53,28 @@ TEST_F(Device, OnlyRegularFilesOpenAndTheyReadToTheirEnd) {
     EXPECT_TRUE(CloseHandle(f));
 }
 
+TEST_F(Device, AFifoInPlaceOfAFileIsAMissingFileAtOnce) {
+    ::alarm(10);  // an open that waits for the FIFO's writer would hang the test for good
+    for (const char* name : {"start.dc8", "start.wav", "registry.txt"}) {
+        ASSERT_EQ(::mkfifo((device.path() + "/" + name).c_str(), 0600), 0) << name;
+    }
+    // Pictures and the ranking file open alike, for reading through CreateFileW.
+    EXPECT_EQ(CreateFileW(u"\\Start.DC8", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(platform::ResolveCuePath(u"\\start.wav").hostPath, "") << "cues: none to play";
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE", 0, KEY_READ, &key),
+              ERROR_FILE_NOT_FOUND);
+    ::alarm(0);
+}
+
 TEST_F(Device, TheRegistryFileGivesKeysAndStringValues) {
     device.WriteText(
         "registry.txt",
-        "; comment\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n\"InstallDir\"=\"\\x\"\n"
-        "[hkey_local_machine\\software\\apps\\vorn redizor demo\\]\n"
+        "\xEF\xBB\xBF[hkey_local_machine\\software\\apps\\vorn redizor demo\\]\n"  // a UTF-8 BOM
         "\"InstallDir\"=\"\\Program Files\\Redizor\\\"\r\n\"Empty\"=\"\"\n"
-        "\"Broken\"=\"no closing quote\n[HKEY_LOCAL_MACHINE\\Next]\n\"Later\"=\"x\"\n");
+        "\"Broken\"=\"no closing quote\n; comment\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n"
+        "\"InstallDir\"=\"\\x\"\n[HKEY_LOCAL_MACHINE\\Next]\n\"Later\"=\"x\"\n");
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"\\SOFTWARE\\Apps\\Vorn Redizor Demo", 0, KEY_READ,
                             &key),

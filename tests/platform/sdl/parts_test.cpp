@@ -1,5 +1,5 @@
-// The desktop backend's parts that need no display: input and the single-instance channel (a
-// local socket: what one copy sends, the other has at once).
+// The desktop backend's parts that need no display: input, the single-instance channel (a
+// local socket: what one copy sends, the other has at once) and cues (on SDL's dummy output).
 // Input cases are scripts of steps split by '|': an input, then what it posts (+R -A: direction
 // and action keys; +pen@X,Y: the stylus; redraw: the gamepad's cursor is to be drawn again;
 // moving, still: what is held starts, stops moving it; fullscreen: the window's own toggle).
@@ -18,8 +18,11 @@
 
 #include "platform/core/input_state.h"
 #include "platform/sdl/input.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/single_instance.h"
 #include "platform/window.h"
+#include "support/temp_device.h"
+#include "tools/packgen/files.h"
 
 namespace {
 
@@ -192,6 +195,26 @@ TEST(SingleInstance, ASecondCopyFindsTheFirstByTitleAndAsksItToComeToTheFront) {
     running.reset();  // the copy ends (or crashes): its name is free at once
     EXPECT_FALSE(silent.ConnectToRunningCopy("Redizor"));
     EXPECT_TRUE(silent.Listen("Redizor"));
+}
+
+TEST(Cues, ACueLongerThanHalfAMinuteOnceConvertedIsSilence) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    sdl::CuePlayer player;
+    ASSERT_TRUE(player.Open());
+    test::TempDevice folder;
+    const struct {
+        int rate, samples;
+        bool plays;
+    } cues[] = {{22050, 2205, true}, {1, 20, true}, {1, 100, false}};  // 0.1 s, 20 s, 100 s
+    for (const auto& c : cues) {
+        const std::string name = std::to_string(c.rate) + "x" + std::to_string(c.samples) + ".wav";
+        folder.Write(name, packgen::EncodeWav(std::vector<std::int16_t>(c.samples), c.rate));
+        player.Play(folder.path() + "/" + name);
+        EXPECT_EQ(SDL_GetQueuedAudioSize(player.Device()) > 0, c.plays) << name;
+    }
+    player.Close();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace
