@@ -72,7 +72,10 @@ void InputState::Key(int code, UINT vk, bool down, bool repeat) {
 }
 
 void InputState::Pen(std::int64_t pointer, bool down, double x, double y) {
-    if (down ? penDown_ : !penDown_ || pointer != penPointer_) {
+    // A press in the bars around the picture touches nothing (the game would take it for one on
+    // the picture's edge); a release there still lifts the pen, held at the edge.
+    bool inside = x >= 0 && x < kClientWidth && y >= 0 && y < kClientHeight;  // NaN is outside
+    if (down ? penDown_ || !inside : !penDown_ || pointer != penPointer_) {
         return;
     }
     penDown_ = down;

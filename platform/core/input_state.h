@@ -55,7 +55,8 @@ public:
     // repeated (the host's auto-repeat, which the handheld delivers as further presses) or up.
     void Key(int code, UINT vk, bool down, bool repeat);
 
-    // The stylus at (x, y) in client pixels, held inside the client area.
+    // The stylus at (x, y) in client pixels: pressed only inside the client area, released
+    // anywhere (held inside it).
     void Pen(std::int64_t pointer, bool down, double x, double y);
 
     // Game controllers, told apart by pad id; a pad is known from its first event.

@@ -51,7 +51,7 @@ bool TogglesFullScreen(const SDL_KeyboardEvent& key) {
     return key.repeat == 0 && (sym == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0));
 }
 
-void FeedInput(const SDL_Event& event, platform::InputState& input) {
+void FeedInput(const SDL_Event& event, platform::InputState& input, const Letterbox& box) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -63,18 +63,17 @@ void FeedInput(const SDL_Event& event, platform::InputState& input) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches come as finger events too; SDL's mouse copies of them would press twice.
-            // The renderer has already mapped the position into its 240 x 293 logical picture.
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
                 input.Pen(platform::InputState::kMousePointer, event.type == SDL_MOUSEBUTTONDOWN,
-                          event.button.x, event.button.y);
+                          box.ClientX(event.button.x), box.ClientY(event.button.y));
             }
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-            // Finger positions arrive normalised over the renderer's logical picture.
+            // Finger positions arrive normalised over the window.
             input.Pen(event.tfinger.fingerId, event.type == SDL_FINGERDOWN,
-                      event.tfinger.x * platform::kClientWidth,
-                      event.tfinger.y * platform::kClientHeight);
+                      box.ClientX(event.tfinger.x * box.pointsWide),
+                      box.ClientY(event.tfinger.y * box.pointsHigh));
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:

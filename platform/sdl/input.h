@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "platform/core/input_state.h"
+#include "platform/sdl/letterbox.h"
 
 namespace sdl {
 
@@ -12,7 +13,8 @@ namespace sdl {
 // game's. (Its repeats and release reach the state as those of a key the game never saw.)
 bool TogglesFullScreen(const SDL_KeyboardEvent& key);
 
-// Feeds an input event to the state; other events are left alone.
-void FeedInput(const SDL_Event& event, platform::InputState& input);
+// Feeds an input event to the state, pointers placed on the picture where the window now shows
+// it; other events are left alone.
+void FeedInput(const SDL_Event& event, platform::InputState& input, const Letterbox& box);
 
 }  // namespace sdl

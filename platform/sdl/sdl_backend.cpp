@@ -15,6 +15,7 @@
 #include "platform/core/window_state.h"
 #include "platform/sdl/controllers.h"
 #include "platform/sdl/input.h"
+#include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/single_instance.h"
 #include "platform/sdl/stylus_cursor.h"
@@ -101,8 +102,6 @@ public:
             CloseWindow();
             return false;
         }
-        SDL_RenderSetLogicalSize(renderer_, width, height);
-        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
         // The client area starts white, as the window's surface does.
         platform::Surface blank;
         blank.Resize(width, height);
@@ -231,9 +230,11 @@ private:
         // The bars around the centred picture when the window is larger than a whole factor.
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        const Letterbox box = LetterboxOf(window_, renderer_);
+        const SDL_Rect picture = box.ToOutput(0, 0, width_, height_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &picture);
         if (input_.CursorShown()) {
-            DrawStylusCursor(renderer_, input_.CursorX(), input_.CursorY());
+            DrawStylusCursor(renderer_, box, input_.CursorX(), input_.CursorY());
         }
         SDL_RenderPresent(renderer_);
     }
@@ -254,16 +255,24 @@ private:
                 break;
             case SDL_CONTROLLERDEVICEREMOVED:
                 controllers_.Removed(event.cdevice.which);
-                FeedInput(event, input_);
+                FeedInput(event, input_, {});
                 break;
             default:
                 if (event.type == SDL_KEYDOWN && TogglesFullScreen(event.key)) {
                     SetFullScreen(!fullScreen_);
                 } else {
-                    FeedInput(event, input_);
+                    FeedInput(event, input_, BoxFor(event));
                 }
                 break;
         }
+    }
+
+    // The picture as the window shows it now, for an event that puts a pointer on it (only for
+    // those: it asks the X server).
+    Letterbox BoxFor(const SDL_Event& event) const {
+        bool pointer = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                       event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP;
+        return pointer && renderer_ != nullptr ? LetterboxOf(window_, renderer_) : Letterbox{};
     }
 
     void HandleWindowEvent(Uint8 what) {

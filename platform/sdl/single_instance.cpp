@@ -1,11 +1,14 @@
 #include "platform/sdl/single_instance.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 namespace sdl {
@@ -13,6 +16,12 @@ namespace sdl {
 namespace {
 
 constexpr char kRaiseRequest[] = "raise";
+// What a running copy says first to whoever connects. Anyone may bind an abstract name, and a
+// starting copy that deferred to a stranger holding ours would end with no window at all.
+constexpr char kGreeting[] = "redizor";
+// How long a starting copy waits for the greeting: a running copy answers on its next pass,
+// or within a tenth of a second while its window is away.
+constexpr int kGreetingWaitMs = 1000;
 // A copy that connects and never writes must not pile up descriptors here.
 constexpr std::size_t kMaxPending = 8;
 
@@ -31,6 +40,47 @@ void CloseFd(int& fd) {
     }
 }
 
+// True when the peer of a connection is a process of this user that greets as a running copy.
+bool GreetsAsRunningCopy(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != ::getuid()) {
+        return false;
+    }
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kGreetingWaitMs);
+    char heard[sizeof kGreeting - 1];
+    std::size_t got = 0;
+    while (got < sizeof heard) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd, POLLIN, 0};
+        int polled = left.count() > 0 ? ::poll(&ready, 1, static_cast<int>(left.count())) : 0;
+        if (polled < 0 && errno == EINTR) {
+            continue;
+        }
+        if (polled <= 0) {
+            return false;  // silent
+        }
+        ssize_t n = ::recv(fd, heard + got, sizeof heard - got, 0);
+        if (n <= 0) {
+            return false;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return std::memcmp(heard, kGreeting, sizeof heard) == 0;
+}
+
+// The display the window opens on, so that copies on two displays do not see each other.
+std::string DisplayName() {
+    std::string name;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        name += std::string(value != nullptr ? value : "") + "-";
+    }
+    return name;
+}
+
 }  // namespace
 
 SingleInstance::~SingleInstance() {
@@ -39,7 +89,8 @@ SingleInstance::~SingleInstance() {
 }
 
 std::string SingleInstance::AddressName(const std::string& title) const {
-    std::string name = std::string(1, '\0') + "redizor-" + std::to_string(::getuid()) + "-";
+    std::string name =
+        std::string(1, '\0') + "redizor-" + std::to_string(::getuid()) + "-" + DisplayName();
     if (!scope_.empty()) {
         name += scope_ + "-";
     }
@@ -88,6 +139,8 @@ bool SingleInstance::RaiseRequested() {
             CloseFd(pending_.front());
             pending_.erase(pending_.begin());
         }
+        // MSG_NOSIGNAL: a copy that has gone already must not take this one down with SIGPIPE.
+        (void)::send(fd, kGreeting, sizeof kGreeting - 1, MSG_NOSIGNAL);
         pending_.push_back(fd);
     }
     bool raise = false;
@@ -116,7 +169,8 @@ bool SingleInstance::ConnectToRunningCopy(const std::string& title) {
     }
     sockaddr_un address;
     socklen_t length = MakeAddress(AddressName(title), address);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        !GreetsAsRunningCopy(fd)) {
         ::close(fd);
         return false;
     }

@@ -1,6 +1,8 @@
 // Finds another running copy of the program by its window title and asks it to come to the
-// front. The running copy answers on a Linux abstract-namespace socket named for the user and
-// the title: the kernel drops the name with the process, so a crash leaves nothing behind.
+// front. The running copy answers on a Linux abstract-namespace socket named for the user, the
+// display and the title: the kernel drops the name with the process, so a crash leaves nothing
+// behind. Any process may take such a name, so a copy is believed only when it is the same
+// user's and greets as a running copy does.
 #pragma once
 
 #include <string>
@@ -23,11 +25,12 @@ public:
     // The running copy's side. Listen is false when the name is taken (or sockets fail).
     bool Listen(const std::string& title);
     void StopListening();
-    // Never blocks: takes new connections and reads what they sent. True when one of them has
+    // Never blocks: greets new connections and reads what they sent. True when one of them has
     // asked for the window to come to the front since the last call.
     bool RaiseRequested();
 
-    // The starting copy's side. True when a copy listens under this title.
+    // The starting copy's side. True when a copy of this user listens under this title and
+    // greets (waiting up to a second for it); false when nothing, or a stranger, holds the name.
     bool ConnectToRunningCopy(const std::string& title);
     // Sends the request over the connection made by ConnectToRunningCopy, then closes it.
     void AskRunningCopyToRaise();

@@ -30,12 +30,12 @@ constexpr const char* kArrow[] = {
 
 }  // namespace
 
-void DrawStylusCursor(SDL_Renderer* renderer, int x, int y) {
+void DrawStylusCursor(SDL_Renderer* renderer, const Letterbox& box, int x, int y) {
     std::vector<SDL_Rect> outline, fill;
     int row = 0;
     for (const char* line : kArrow) {
         for (int col = 0; line[col] != '\0'; ++col) {
-            SDL_Rect pixel{x + col, y + row, 1, 1};
+            SDL_Rect pixel = box.ToOutput(x + col, y + row, 1, 1);
             if (line[col] == '#') {
                 outline.push_back(pixel);
             } else if (line[col] == '.') {
@@ -44,7 +44,6 @@ void DrawStylusCursor(SDL_Renderer* renderer, int x, int y) {
         }
         ++row;
     }
-    // Filled rectangles, not points: they scale with the window like the picture does.
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderFillRects(renderer, outline.data(), static_cast<int>(outline.size()));
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);

@@ -2,11 +2,11 @@
 // pictures never hold it, so nothing it reads back or saves can show it.
 #pragma once
 
-struct SDL_Renderer;
+#include "platform/sdl/letterbox.h"
 
 namespace sdl {
 
-// Draws an arrow with its tip on client pixel (x, y), in the renderer's client coordinates.
-void DrawStylusCursor(SDL_Renderer* renderer, int x, int y);
+// Draws an arrow with its tip on client pixel (x, y) of the picture where the window shows it.
+void DrawStylusCursor(SDL_Renderer* renderer, const Letterbox& box, int x, int y);
 
 }  // namespace sdl

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -88,7 +90,7 @@ void Feed(platform::InputState& state, const std::string& in) {
         e.button.x = static_cast<Sint32>(x);
         e.button.y = static_cast<Sint32>(y);
     }
-    sdl::FeedInput(e, state);
+    sdl::FeedInput(e, state, {});  // a window showing the picture unscaled
 }
 
 const char* const kCases[][2] = {
@@ -101,11 +103,12 @@ const char* const kCases[][2] = {
     {"F11 and Alt+Enter are the window's full-screen toggle, pressed once",
      "key+F11 fullscreen | key*F11 | key-F11 | altkey+Return fullscreen | key-Return |"
      "altkey+Keypad_Enter fullscreen | altkey+Space +A"},
-    {"one pointer is the stylus at a time, released where it has moved to, inside the client area",
+    {"one pointer is the stylus at a time, pressed on the picture only, released anywhere at the "
+     "nearest client pixel",
      "mouse-0,0 | finger4+10,20 +pen@10,20 | finger5+100,100 | finger5-100,100 | mouse+30,30 |"
      "finger4-11,22 -pen@11,22 | right+1,1 | touchmouse+1,1 | mouse+30,31 +pen@30,31 |"
-     "mouse-9,9 -pen@9,9 | finger+-3,-1 +pen@0,0 | finger-240,293 -pen@239,292 |"
-     "finger+5000,nan +pen@239,0"},
+     "mouse-9,9 -pen@9,9 | finger+-3,-1 | mouse+-1,150 | finger+5000,nan | mouse-1,1 |"
+     "finger+239,292 +pen@239,292 | finger-240,-7 -pen@239,0"},
     {"the d-pad is the direction keys, pressed apart from the keyboard's; south, the action key",
      "key+Right +R | pad+dpright +R | pad-dpright -R | key-Right -R | pad+dpleft +L | pad-dpleft "
      "-L |"
@@ -178,16 +181,25 @@ TEST(SingleInstance, ASecondCopyFindsTheFirstByTitleAndAsksItToComeToTheFront) {
     for (auto* copy : {running.get(), &starting, &slow, &silent}) {
         copy->SetScope("parts" + std::to_string(::getpid()));  // apart from other test runs
     }
+    // A starting copy waits for the running one to greet it, which it does on its next pass.
+    auto find = [&running](sdl::SingleInstance& copy, const char* title) {
+        auto found =
+            std::async(std::launch::async, [&] { return copy.ConnectToRunningCopy(title); });
+        while (found.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+            EXPECT_FALSE(running->RaiseRequested());
+        }
+        return found.get();
+    };
     ASSERT_TRUE(running->Listen("Redizor"));
     EXPECT_FALSE(starting.Listen("Redizor")) << "two copies cannot both hold the name";
-    EXPECT_FALSE(starting.ConnectToRunningCopy("Another game"));
-    ASSERT_TRUE(starting.ConnectToRunningCopy("Redizor"));
+    EXPECT_FALSE(find(starting, "Another game"));
+    ASSERT_TRUE(find(starting, "Redizor"));
     starting.AskRunningCopyToRaise();
     EXPECT_TRUE(running->RaiseRequested());
     EXPECT_FALSE(running->RaiseRequested()) << "one request raises once";
     // A copy seen connecting before it asks is still heard; one that asks nothing raises nothing.
-    ASSERT_TRUE(slow.ConnectToRunningCopy("Redizor"));
-    ASSERT_TRUE(silent.ConnectToRunningCopy("Redizor"));
+    ASSERT_TRUE(find(slow, "Redizor"));
+    ASSERT_TRUE(find(silent, "Redizor"));
     EXPECT_FALSE(running->RaiseRequested());
     slow.AskRunningCopyToRaise();
     EXPECT_TRUE(running->RaiseRequested());
@@ -195,6 +207,9 @@ TEST(SingleInstance, ASecondCopyFindsTheFirstByTitleAndAsksItToComeToTheFront) {
     running.reset();  // the copy ends (or crashes): its name is free at once
     EXPECT_FALSE(silent.ConnectToRunningCopy("Redizor"));
     EXPECT_TRUE(silent.Listen("Redizor"));
+    // Whoever holds the name without greeting (this copy never looks at its socket) is no
+    // running copy to defer to: the start goes on to open its window.
+    EXPECT_FALSE(starting.ConnectToRunningCopy("Redizor"));
 }
 
 TEST(Cues, ACueLongerThanHalfAMinuteOnceConvertedIsSilence) {

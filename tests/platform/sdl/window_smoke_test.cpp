@@ -117,11 +117,14 @@ TEST(SdlWindow, ShowsTheGameAndTakesItsInput) {
 
     // A key, and a click on client pixel (100, 200).
     Push(SDL_KEYDOWN, SDLK_RIGHT);
-    Push(SDL_MOUSEBUTTONDOWN, 0, 100 * s + s / 2, 200 * s + s / 2);
-    Push(SDL_MOUSEBUTTONUP, 0, 100 * s + s / 2, 200 * s + s / 2);
-    EXPECT_EQ(Passes(5), (std::vector<Message>{{WM_KEYDOWN, VK_RIGHT, 0},
-                                               {WM_LBUTTONDOWN, 0, MAKELPARAM(100, 200)},
-                                               {WM_LBUTTONUP, 0, MAKELPARAM(100, 200)}}));
+    auto click = [s] {
+        Push(SDL_MOUSEBUTTONDOWN, 0, 100 * s + s / 2, 200 * s + s / 2);
+        Push(SDL_MOUSEBUTTONUP, 0, 100 * s + s / 2, 200 * s + s / 2);
+    };
+    click();
+    const std::vector<Message> tap{{WM_LBUTTONDOWN, 0, MAKELPARAM(100, 200)},
+                                   {WM_LBUTTONUP, 0, MAKELPARAM(100, 200)}};
+    EXPECT_EQ(Passes(5), (std::vector<Message>{{WM_KEYDOWN, VK_RIGHT, 0}, tap[0], tap[1]}));
 
     // A controller's north button shows the stylus cursor: a white arrow outlined in black,
     // drawn over the frame and not into the game's picture, whose tip the south button taps.
@@ -137,12 +140,15 @@ TEST(SdlWindow, ShowsTheGameAndTakesItsInput) {
     Passes(2);
     EXPECT_EQ(shown(120, 146), 0x1EC33Cu) << "hidden with the last controller gone";
 
-    // F11 toggles full screen, and is no key of the game's.
+    // F11 toggles full screen, and is no key of the game's. With no window manager to carry it
+    // out (xvfb-run) the window keeps its size, and the picture and its clicks stay in place.
     for (Uint32 fullScreen : {Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP}, Uint32{0}}) {
         Push(SDL_KEYDOWN, SDLK_F11);
         Push(SDL_KEYUP, SDLK_F11);
-        EXPECT_TRUE(Passes(3).empty());
+        click();
+        EXPECT_EQ(Passes(5), tap);
         EXPECT_EQ(SDL_GetWindowFlags(sdl::Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, fullScreen);
+        EXPECT_EQ(shown(10, 10), 0x6437C8u);
     }
 
     // The title, and the icon as the window manager has it: width, height, then ARGB pixels.
