@@ -4,8 +4,6 @@
 
 #include <climits>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,18 +64,9 @@ int main(int argc, char** argv) {
     // A script is read whole before anything starts: a bad line stops the run before any
     // file is written.
     std::vector<host::ScriptEvent> script;
-    if (!options.script.empty()) {
-        std::ifstream in(options.script);
-        if (!in) {
-            std::fprintf(stderr, "redizor: cannot read the script '%s'\n", options.script.c_str());
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!host::ParseScript(text.str(), script, error)) {
-            std::fprintf(stderr, "redizor: %s: %s\n", options.script.c_str(), error.c_str());
-            return 2;
-        }
+    if (!options.script.empty() && !host::ReadScriptFile(options.script, script, error)) {
+        std::fprintf(stderr, "redizor: %s\n", error.c_str());
+        return 2;
     }
     host::StartupClock startupClock;
     if (startupClock.Start()) {

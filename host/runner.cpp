@@ -9,6 +9,7 @@
 #include "app/state_json.h"
 #include "host/script_player.h"
 #include "platform/core/observer.h"
+#include "platform/core/window_state.h"
 #include "platform/headless/headless.h"
 #include "platform/window.h"
 
@@ -44,9 +45,9 @@ std::string CueName(const std::string& devicePath) {
     return slash == std::string::npos ? devicePath : devicePath.substr(slash);
 }
 
-// Writes the trace and the screenshots, and closes the window after the pass limit. Told of a
-// pass's end after the script player has posted the next pass's events, so that the close comes
-// after them.
+// Writes the trace and the screenshots, and closes the window at the pass limit. The limit is
+// hard: what is still queued (the timer's tick, a pile of a script's events on one pass) is
+// dropped, so that the close is the next pass's message.
 class Session : public platform::Observer {
 public:
     explicit Session(const RunnerConfig& c) : config(c), shots(c.screenshotAt) {
@@ -103,6 +104,7 @@ public:
         BeginPass();
         if (config.passes >= 0 && pass >= config.passes && !closeRequested) {
             closeRequested = true;
+            platform::TheMessageQueue().clear();
             headless::Close();
         }
     }
@@ -155,16 +157,15 @@ private:
 int RunHeadless(const RunnerConfig& config) {
     RunnerConfig c = config;
     // A headless run cannot be closed by hand: a script that never closes the window (a
-    // recording cut short by a crash, say) ends one pass after its last event.
+    // recording cut short by a crash, say) closes it one pass after its last event, behind
+    // whatever is still queued then.
     bool scriptCloses = std::any_of(c.script.begin(), c.script.end(), [](const ScriptEvent& e) {
         return e.verb == ScriptEvent::Verb::kClose;
     });
     if (c.passes < 0 && !c.script.empty() && !scriptCloses) {
-        long last = 0;
-        for (const ScriptEvent& e : c.script) {
-            last = std::max(last, e.pass);
-        }
-        c.passes = last + 1;
+        ScriptEvent close;
+        close.pass = c.script.back().pass + 1;  // the events are in pass order
+        c.script.push_back(close);
     }
     Session session(c);
     if (!session.Open()) {

@@ -12,7 +12,7 @@ namespace host {
 struct RunnerConfig {
     std::string deviceDir;
     int passMs = 40;
-    long passes = -1;  // close the window after this many passes; -1: run until the game ends
+    long passes = -1;  // close the window after this many passes, queue or not; -1: no limit
     std::vector<ScriptEvent> script;
     std::string traceFile;  // empty: no trace
     std::string screenshotDir;

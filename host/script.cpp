@@ -1,7 +1,11 @@
 #include "host/script.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <sstream>
 
@@ -53,6 +57,24 @@ bool Number(const std::string& token, long max, long& out) {
     return true;
 }
 
+// A script's bytes as a message shows them: anything but printable ASCII escaped, so that no
+// control sequence reaches the terminal and a NUL (\x00) does not cut the message short.
+std::string Escaped(const std::string& bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c < 0x20 || c > 0x7E) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error) {
@@ -75,7 +97,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
         };
         ScriptEvent event;
         if (!Number(tokens[0], 0x7FFFFFFF, event.pass)) {
-            return fail("expected a pass number, found '" + tokens[0] + "'");
+            return fail("expected a pass number, found '" + Escaped(tokens[0]) + "'");
         }
         if (tokens.size() < 2) {
             return fail("expected a verb after the pass number");
@@ -87,7 +109,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
             }
         }
         if (info == nullptr) {
-            return fail("unknown verb '" + tokens[1] + "'");
+            return fail("unknown verb '" + Escaped(tokens[1]) + "'");
         }
         if (static_cast<int>(tokens.size()) != 2 + info->args) {
             return fail("'" + tokens[1] + "' takes " + std::to_string(info->args) + " argument(s)");
@@ -96,7 +118,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
         long* args[] = {&event.a, &event.b};
         for (int i = 0; i < info->args; ++i) {
             if (!Number(tokens[2 + i], info->max, *args[i])) {
-                return fail("bad argument '" + tokens[2 + i] + "'");
+                return fail("bad argument '" + Escaped(tokens[2 + i]) + "'");
             }
         }
         parsed.push_back(event);
@@ -104,6 +126,35 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
     std::stable_sort(parsed.begin(), parsed.end(),
                      [](const ScriptEvent& x, const ScriptEvent& y) { return x.pass < y.pass; });
     events = std::move(parsed);
+    return true;
+}
+
+bool ReadScriptFile(const std::string& path, std::vector<ScriptEvent>& events, std::string& error) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        error = "the script '" + path + "' is a folder";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script '" + path + "'";
+        return false;
+    }
+    // Read in pieces up to the bound, so that a pipe is bounded as well as a file.
+    std::string text;
+    char piece[1 << 16];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        text.append(piece, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes) {
+            error = "the script '" + path + "' is larger than " +
+                    std::to_string(kMaxScriptBytes >> 20) + " MiB";
+            return false;
+        }
+    }
+    if (!ParseScript(text, events, error)) {
+        error = path + ": " + error;
+        return false;
+    }
     return true;
 }
 

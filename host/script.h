@@ -2,6 +2,7 @@
 // '#' starting a comment. Verbs: keydown VK, keyup VK, pendown X Y, penup X Y, timer ID, close.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct ScriptEvent {
 // Parses a whole script; the events come out ordered by pass, keeping file order within one.
 // On a malformed line returns false with error naming the line, and events untouched.
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);
+// Reads a script file and parses it. A folder is refused, and so is a file over
+// kMaxScriptBytes: every event of a script is held at once, and those of one pass all wait in
+// the window's queue. On failure, error names the file and why.
+constexpr std::size_t kMaxScriptBytes = 8 << 20;
+bool ReadScriptFile(const std::string& path, std::vector<ScriptEvent>& events, std::string& error);
 // The line that ParseScript reads back as this event.
 std::string FormatEvent(const ScriptEvent& event);
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and
 # runs each from its seed corpus in fuzz/corpus for SECONDS (default 60). A crash, a leak, a
-# hang or an allocation over the bound fails the run. Long runs: scripts/fuzz.sh 3600.
+# hang, an allocation over the bound or a blind run fails it. Long runs: scripts/fuzz.sh 3600.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -26,5 +26,13 @@ for t in "${targets[@]}"; do
     exit 1
   }
   grep -E '^stat::number_of_executed_units' "$work/$t.log" || true
+  # With the game's code built with coverage counters each target reaches hundreds of edges
+  # from its seeds alone; without them, a few dozen, and libFuzzer mutates blind.
+  cov=$(sed -n 's/.*DONE *cov: \([0-9]*\).*/\1/p' "$work/$t.log")
+  echo "coverage: ${cov:-none}"
+  if [ "${cov:-0}" -lt 150 ]; then
+    echo "fuzzing $t covered too little: is the game's code instrumented?"
+    exit 1
+  fi
 done
 echo "fuzzing passed"

@@ -1,6 +1,7 @@
 // The trace of the game's state, and the headless runner as a player or a bug report uses it:
 // the program itself, started with a script, writing a trace and a recording.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "app/state_json.h"
 #include "game/fish.h"
+#include "host/script.h"
 #include "support/game_run.h"
 #include "support/temp_device.h"
 
@@ -72,11 +74,11 @@ TEST(RunnerTest, TraceIsTheLoadedStateThenAPassALineAndTheRecordingReplaysToIt) 
                       "90 pendown 30 280\n91 penup 30 280\n150 pendown 10 225\n151 penup 10 225\n"
                       "200 keydown 39\n260 keyup 39\n300 keydown 13\n303 keyup 13\n");
     std::string errors;
-    ASSERT_EQ(Redizor(in, "--passes 400 --script in --record rec --trace live", errors), 0)
+    ASSERT_EQ(Redizor(in, "--passes 401 --script in --record rec --trace live", errors), 0)
         << errors;
     const std::string trace = ReadAll(in + "live"), recording = ReadAll(in + "rec");
     EXPECT_EQ(trace.rfind("{\"trace\": 1, \"passMs\": 40, \"state\": {\"g_screen\": ", 0), 0u);
-    // Passes 0 to 401: the close is posted after pass 399 and waits behind a timer tick.
+    // Passes 0 to 401: the close is pass 401's message.
     EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 403);
     const std::string last = trace.substr(trace.rfind('\n', trace.size() - 2) + 1);
     EXPECT_EQ(last.substr(0, last.find(", \"wParam\"")),
@@ -95,14 +97,35 @@ TEST(RunnerTest, TraceIsTheLoadedStateThenAPassALineAndTheRecordingReplaysToIt) 
     }
 }
 
-// A bad script is refused, naming its line, before any trace or recording is written.
+// --passes is a hard limit: a thousand keys piled on pass 0 do not hold off the close.
+TEST(RunnerTest, ThePassLimitClosesTheWindowWhateverIsQueued) {
+    test::TempDevice scratch;
+    std::string keys, errors;
+    for (int i = 0; i < 1000; ++i) {
+        keys += "0 keydown 39\n";
+    }
+    scratch.WriteText("keys", keys);
+    ASSERT_EQ(Redizor(scratch.path(), "--passes 5 --script keys --trace t", errors), 0) << errors;
+    const std::string trace = ReadAll(scratch.path() + "/t");
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 7);  // passes 0-4 and the close's
+}
+
+// A bad script is refused, naming its line and showing its bytes escaped, before any trace or
+// recording is written; so are a folder and a script too large to hold.
 TEST(RunnerTest, ABadScriptIsRefusedBeforeAnythingIsWritten) {
     test::TempDevice scratch;
-    scratch.WriteText("bad.txt", "5 keydown 39\n\n7 jump 3\n");
-    std::string errors;
-    EXPECT_EQ(Redizor(scratch.path(), "--script bad.txt --trace t --record r", errors), 2);
-    EXPECT_NE(errors.find("line 3"), std::string::npos) << errors;
-    EXPECT_FALSE(std::ifstream(scratch.path() + "/t") || std::ifstream(scratch.path() + "/r"));
+    scratch.WriteText("bad.txt", std::string("5 keydown 39\n\n7 \x1b[2Jjump\0 3\n", 28));
+    scratch.WriteText("huge", std::string(host::kMaxScriptBytes + 1, '#'));
+    ::mkdir((scratch.path() + "/folder").c_str(), 0700);
+    for (const auto& [script, says] :
+         {std::pair{"bad.txt", "script line 3: unknown verb '\\x1b[2Jjump\\x00'\n"},
+          {"folder", "is a folder"},
+          {"huge", "larger than"}}) {
+        std::string errors, arguments = std::string("--script ") + script + " --trace t --record r";
+        EXPECT_EQ(Redizor(scratch.path(), arguments, errors), 2);
+        EXPECT_NE(errors.find(says), std::string::npos) << errors;
+        EXPECT_FALSE(std::ifstream(scratch.path() + "/t") || std::ifstream(scratch.path() + "/r"));
+    }
 }
 
 }  // namespace
