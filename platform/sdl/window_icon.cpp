@@ -1,11 +1,13 @@
 #include "platform/sdl/window_icon.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <stb/stb_image.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "platform/core/device.h"
@@ -16,21 +18,21 @@ namespace {
 
 // Far more than any icon needs. The file comes from the device folder, which anyone may have
 // edited: a larger file, or a picture too large to be an icon, is refused before decoding.
-constexpr std::streamoff kLargestIconFile = 4 << 20;
+constexpr off_t kLargestIconFile = 4 << 20;
 constexpr int kLargestIconSide = 1024;
 
 bool ReadSmallFile(const std::string& path, std::vector<stbi_uc>& bytes) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return false;
+    int fd = platform::OpenRegularFile(path, O_RDONLY);  // a FIFO would block start-up
+    struct stat st {};
+    bool read = fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size <= kLargestIconFile;
+    if (read) {
+        bytes.resize(std::size_t(st.st_size));
+        read = ::read(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
     }
-    std::streamoff length = in.tellg();
-    if (length < 0 || length > kLargestIconFile) {
-        return false;
+    if (fd >= 0) {
+        ::close(fd);
     }
-    bytes.resize(std::size_t(length));
-    in.seekg(0);
-    return bool(in.read(reinterpret_cast<char*>(bytes.data()), length));
+    return read;
 }
 
 using Pixels = std::unique_ptr<stbi_uc, void (*)(void*)>;
