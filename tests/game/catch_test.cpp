@@ -78,7 +78,8 @@ TEST(CatchTest, HookLandsItsFishInTheBasketBoxForTheirWorthOrLosesThemAboveTheWa
     const int values[][6] = {{0, 5, 500, 0, 0, 0},   {1, 8, 800, 0, 0, 0},
                              {2, 2, 200, 100, 0, 0}, {3, 3, 300, 0, 0, 0},
                              {4, 2, 200, 0, 100, 0}, {5, 15, 1500, 0, 0, 0},
-                             {6, 12, 1200, 0, 0, 0}, {7, 20, 2000, 0, 0, 100}};
+                             {6, 12, 1200, 0, 0, 0}, {7, 20, 2000, 0, 0, 100},
+                             {8, 5, 500, 0, 0, 0}};  // a kind off the table is worth kind 0's
     for (const auto& v : values) {
         RoundReset();
         g_score = 0;

@@ -11,6 +11,8 @@
 #include "game/fishing_frame.h"
 #include "game/hook.h"
 #include "round_driver.h"
+#include "screens/transitions.h"
+#include "support/screen.h"
 
 using namespace round_test;
 
@@ -161,6 +163,25 @@ TEST(FrameTest, WhileTheInkLastsTheWaterIsDarkExceptForASpotOfLightAtTheHook) {
     }
     g_img_dark[1] = g_img_light[1] = nullptr;
     g_frameImage = g_sceneImage = nullptr;
+}
+
+// The status bar where the player reads it: the energy bar as long as the energy, the man at
+// its end stepping with each point, the exit button.
+TEST(FrameTest, StatusBarShowsTheEnergyTheManAndTheExit) {
+    StartDirect();
+    LoadAssets();
+    EnterFishing(2, 1);
+    for (INT energy : {60, 61}) {
+        g_energy = energy;
+        FishingFrame();
+        SCOPED_TRACE(g_energy);
+        EXPECT_TRUE(
+            test::ShowsBlock(g_frameImage, 15, 12, g_img_eng_bar, 0, 0, g_energy, 6, false));
+        EXPECT_TRUE(test::ShowsBlock(g_frameImage, 205, 5, RegionArt(g_img_eng_man),
+                                     g_energy % 2 * 21, 0, 21, 27, true));
+        EXPECT_TRUE(
+            test::ShowsBlock(g_frameImage, 2, 266, RegionArt(g_img_exit), 0, 0, 50, 25, true));
+    }
 }
 
 TEST(FrameTest, SlotsWithoutAPictureFallBackToTheSouthEntry) {

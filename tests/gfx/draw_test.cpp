@@ -46,9 +46,10 @@ TEST(DrawTest, EveryRectangleFollowsThePixelRuleForEveryKey) {
             }
         }
     }
-    Image empty;  // a picture without pixels is neither read nor written
+    Image empty;  // a picture without pixels, or none, is neither read nor written
     empty.Draw(src.get(), 0, 0, 8, 8, 0, 0, NO_KEY);
     src->Draw(&empty, 0, 0, 8, 8, 0, 0, NO_KEY);
+    src->Draw(nullptr, 0, 0, 8, 8, 0, 0, NO_KEY);
     EXPECT_EQ(PixelOf(src.get(), 1, 0), 7);
 }
 

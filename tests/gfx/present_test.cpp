@@ -1,6 +1,9 @@
 // Presenting a picture to the window: a plain copy, or the interleaved reveal of fifteen
 // passes of every fifteenth row.
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <memory>
 
 #include "gfx/image.h"
 #include "platform/core/observer.h"
@@ -50,6 +53,17 @@ TEST_F(PresentTest, PlainCopyIsOneBlockFromTheTopLeftCorner) {
     EXPECT_TRUE(steps == 1 && rowsPerCopy == 293);
     EXPECT_EQ(headless::Screen().At(10, 20), Rgb(30)) << "indices shown through the palette";
     EXPECT_EQ(headless::Screen().At(239, 292), Rgb((239 + 292) % 250));
+    // A screenshot, scaled, holds every row and column, the edges too.
+    const std::string png = ::testing::TempDir() + "present.png";
+    ASSERT_TRUE(headless::SaveScreenshot(png, 2));
+    int w = 0, h = 0, n = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> rgb(stbi_load(png.c_str(), &w, &h, &n, 3),
+                                                  stbi_image_free);
+    ASSERT_TRUE(rgb && w == 480 && h == 586);
+    for (auto [x, y] : {std::pair{0, 0}, {479, 0}, {0, 585}, {479, 585}}) {
+        const stbi_uc* p = rgb.get() + (y * w + x) * 3;
+        EXPECT_EQ(std::uint32_t(p[0] << 16 | p[1] << 8 | p[2]), Rgb((x / 2 + y / 2) % 250));
+    }
     Image empty;
     EXPECT_EQ(Present(&empty, 0, 293), 0);
     EXPECT_EQ(Present(&empty, 0, 1), 0);

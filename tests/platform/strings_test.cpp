@@ -50,7 +50,9 @@ TEST(Utf, WhatCannotBeDecodedBecomesReplacementCharacters) {
 TEST(Utf, TextLayoutTakesASurrogatePairAsOneCharacter) {
     const WCHAR text[] = u"a\xD83C\xDFA3z";
     int dx[4] = {}, fit = 0, cut = 0;
-    ASSERT_TRUE(GetTextExtentExPointW(GetDC(nullptr), text, 4, 1000, &fit, dx, nullptr));
+    SIZE size{};
+    ASSERT_TRUE(GetTextExtentExPointW(GetDC(nullptr), text, 4, 1000, &fit, dx, &size));
+    EXPECT_EQ(size.cy, 12) << "the font's ascent and descent at its 11.5-pixel size";
     ASSERT_TRUE(GetTextExtentExPointW(GetDC(nullptr), text, 4, dx[2] - 1, &cut, nullptr, nullptr));
     EXPECT_EQ(fit, 4);
     EXPECT_EQ(cut, 1);

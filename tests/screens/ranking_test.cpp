@@ -164,6 +164,8 @@ TEST(RankingTest, BackAreaLeavesForTheMenuWithTheStylusUp) {
             EXPECT_EQ(g_screen, leaves ? SCREEN_OPTIONS : SCREEN_RANKING);
             EXPECT_EQ(g_penDown, 1 - leaves);
             EXPECT_EQ(screens_test::ShownCount(), leaves ? 0u : 1u);
+            EXPECT_TRUE(leaves || screens_test::ShowsBlock(g_frameImage, 0, 0, g_img_ranking, 0, 0,
+                                                           240, 293, false));
             EXPECT_TRUE(screens_test::OnlyCue(leaves ? "\\menu.mc8" : nullptr));
         }
     });
