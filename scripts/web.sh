@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser build: a static site in build-web/site (index.html, redizor.js, redizor.wasm,
-# redizor.data) that any static web server can serve.
+# redizor.data, the app manifest, its icons and the service worker) that any static web server
+# can serve (over HTTPS, or on localhost, for the service worker).
 #   bash scripts/web.sh               installs what is missing, builds the site
 #   bash scripts/web.sh serve [PORT]  builds it and serves it on http://127.0.0.1:PORT/ (8000)
 set -euo pipefail
@@ -19,9 +20,17 @@ cmake --build "$build" -j"$(nproc)" --target redizor_data_pack
 
 emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release \
   -DREDIZOR_WEB_DEVICE_DIR="$build/device" \
-  -DREDIZOR_WEB_ICON="$build/icons/hicolor/32x32/apps/redizor.png" >/dev/null
+  -DREDIZOR_WEB_ICONS_DIR="$build/web-icons" >/dev/null
 cmake --build "$web" -j"$(nproc)"
-echo "The site is in $web/site"
+
+# The service worker caches every file of the site under a name that carries a hash of their
+# content: a build that changes any of them reaches the installed game on its next start.
+site=$web/site
+files=$(cd "$site" && find . -maxdepth 1 -type f ! -name sw.js -printf '%P\n' | LC_ALL=C sort)
+hash=$(cd "$site" && cat $files | sha256sum | cut -c1-16)
+sed -e "s/@HASH@/$hash/" -e "s/@FILES@/$(printf "'%s', " $files | sed 's/, $//')/" \
+  "$root/platform/web/sw.js" >"$site/sw.js"
+echo "The site is in $site (cache redizor-$hash)"
 
 if [ "${1:-}" = "serve" ]; then
   port=${2:-8000}

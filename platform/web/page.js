@@ -156,9 +156,23 @@ var RedizorPage = (function () {
   });
 
   // ---- the on-screen pad, for touch screens (or asked for with ?pad) ----
+  var pad = document.getElementById('pad');
   if ((window.matchMedia && window.matchMedia('(pointer: coarse)').matches) ||
       /[?&]pad\b/.test(location.search)) {
-    document.getElementById('pad').hidden = false;
+    pad.hidden = false;
+  }
+  // A button held long is a held key, not a request for the browser's menu.
+  pad.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+
+  // ---- offline: the service worker keeps the site, so an installed game starts without the
+  // network. Registered once the page has loaded: its downloads do not compete with the game's,
+  // and a new build found then serves the next start, never the files this page still needs. ----
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js')
+          .then(function (registration) { return registration.update(); })
+          .catch(function () { /* offline, or no worker: the game plays all the same */ });
+    });
   }
   fit();
 

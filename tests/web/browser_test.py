@@ -11,13 +11,17 @@ import base64
 import functools
 import http.server
 import io
+import json
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import urllib.parse
+import urllib.request
 
 from PIL import Image
 from selenium import webdriver
@@ -31,7 +35,18 @@ SIZE = (240, 293)
 START_AREA = (10, 225)  # on the title
 TAP_PASS = 150  # the pass at which the reference round is tapped open
 CANVAS = """const c = document.getElementById('screen');
-return c.hidden || c.width !== 240 ? null : c.toDataURL('image/png');"""
+return !c || c.hidden || c.width !== 240 ? null : c.toDataURL('image/png');"""
+# The service worker's state and each cache's files.
+CACHES = """return (async () => {
+  const r = await navigator.serviceWorker.getRegistration();
+  const all = {worker: r && r.active && r.active.state};
+  for (const name of await caches.keys())
+    all[name] = (await (await caches.open(name)).keys()).map(q => q.url.split('/').pop()).sort();
+  return all; })();"""
+LONG_PRESS = """return document.getElementById('pad-up').dispatchEvent(
+  new MouseEvent('contextmenu', {bubbles: true, cancelable: true}));"""
+LINKS = """return Object.fromEntries(
+  [...document.querySelectorAll('link')].map(l => [l.rel, l.href]));"""
 DIALOG = """return document.getElementById('dialog').hidden ? null :
   document.getElementById('dialog-caption').textContent + ': ' +
   document.getElementById('dialog-text').textContent;"""
@@ -66,7 +81,7 @@ def headless_frames(redizor, device, passes, script=()):
         return [pixels(Image.open(os.path.join(shots, f"pass{p}.png"))) for p in passes]
 
 
-def serve(site, replaced=None):
+def serve(site, replaced=None, port=0):
     """Serves the site on 127.0.0.1; replaced maps a path to the bytes served instead."""
     class Quiet(http.server.SimpleHTTPRequestHandler):
         def do_GET(self):
@@ -74,6 +89,7 @@ def serve(site, replaced=None):
             if body is None:
                 return super().do_GET()
             self.send_response(200)
+            self.send_header("Content-Type", self.guess_type(self.path))
             self.send_header("Content-Length", str(len(body)))
             self.end_headers()
             self.wfile.write(body)
@@ -81,7 +97,7 @@ def serve(site, replaced=None):
         def log_message(self, *args):
             pass
 
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port),
                                              functools.partial(Quiet, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_address[1]}/index.html"
@@ -210,6 +226,7 @@ def phone(page, url, titles, in_round):
     check(page.js("return !document.getElementById('pad').hidden"), "no pad on a touch screen")
     width = page.js("return document.getElementById('screen').getBoundingClientRect().width")
     check(abs(width * 3 - 240 * 4) < 0.01, f"the canvas is {width} CSS pixels wide, not 320")
+    check(page.js(LONG_PRESS) is False, "a long press on the pad opens the browser's menu")
     page.press(page.at("screen", START_AREA), POINTER_TOUCH)
     first = page.wait_for("the round after a touch on the start area", in_round, 15)
     page.press(page.at("pad-right"), POINTER_TOUCH, hold=1.5)
@@ -250,6 +267,51 @@ def broken_install(page, site):
         server.shutdown()
 
 
+def installed(page, site, titles, in_round):
+    """The installable app: its manifest and icons; the site cached on the first visit, so
+    that a start without the network plays; a new build's cache replacing the old one."""
+    server, url = serve(site)
+    try:
+        page.driver.get(url)
+        page.wait_for("the title", titles.__contains__, 30)
+        problems = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        check(not problems["installabilityErrors"], f"not installable: {problems}")
+        links = page.js(LINKS)
+        manifest = json.load(urllib.request.urlopen(links["manifest"]))
+        check(manifest["orientation"] == "portrait", f"the manifest: {manifest}")
+        # Maskable icons, and iOS's, which shows clear pixels black, are opaque to the edges.
+        for icon in manifest["icons"] + [{"src": links["apple-touch-icon"], "sizes": "180x180",
+                                          "purpose": "maskable"}]:
+            src = urllib.parse.urljoin(links["manifest"], icon["src"])
+            image = Image.open(urllib.request.urlopen(src)).convert("RGBA")
+            opaque = image.getextrema()[3][0] == 255
+            check(f"{image.width}x{image.height}" == icon["sizes"] and
+                  opaque >= ("maskable" in icon.get("purpose", "")), f"the icon {icon}")
+
+        worker = urllib.request.urlopen(url.replace("index.html", "sw.js")).read().decode()
+        name = re.search(r"redizor-\w+", worker)[0]
+        files = sorted(set(os.listdir(site)) - {"sw.js"})
+        page.poll("the site cached", lambda: page.js(CACHES),
+                  {"worker": "activated", name: files}.__eq__, 20)
+        server.shutdown()
+        server.server_close()
+        page.driver.refresh()
+        page.wait_for("the title without the network", titles.__contains__, 15)
+        page.press(page.at("screen", START_AREA))
+        page.wait_for("the round without the network", in_round, 15)
+
+        # A new build, found at the next start, replaces the old cache.
+        server, url = serve(site, {"/sw.js": worker.replace(name, "redizor-next").encode()},
+                            server.server_address[1])
+        page.driver.get(url)
+        page.poll("the new build's cache", lambda: page.js(CACHES),
+                  {"worker": "activated", "redizor-next": files}.__eq__, 20)
+        page.check_quiet("the installed app")
+        print("installable; the site cached, started and played offline; a new build took over")
+    finally:
+        server.shutdown()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--site", required=True)
@@ -284,6 +346,7 @@ def main():
             page = Page(driver, args.screenshots)
             play(page, url, titles, in_round)
             broken_install(page, args.site)
+            installed(page, args.site, titles, in_round)
         with chromium(phone=True) as driver:
             phone(Page(driver, args.screenshots), url, titles, in_round)
     except Failure as failure:

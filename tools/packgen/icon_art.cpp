@@ -17,13 +17,20 @@ int Supersample(int size) {
 }
 constexpr double kHorizon = 0.52;
 
-// Positions and widths in units of the icon's side, turned into scratch-canvas pixels.
+// Positions and widths in units of the picture's side, turned into scratch-canvas pixels. The
+// picture may sit inset in the square, the scenery still reaching its edges.
 class Geometry {
 public:
-    explicit Geometry(int size)
-        : size_(size), factor_(Supersample(size)), side_(double(size * factor_)) {}
+    Geometry(int size, double inset)
+        : size_(size),
+          factor_(Supersample(size)),
+          origin_(inset * size * factor_),
+          side_((1 - 2 * inset) * size * factor_) {}
+    // A length.
     double operator()(double unit) const { return unit * side_; }
-    Point at(double x, double y) const { return {x * side_, y * side_}; }
+    // A position along either axis.
+    double pos(double unit) const { return origin_ + unit * side_; }
+    Point at(double x, double y) const { return {pos(x), pos(y)}; }
     // A stroke of `unit` width, but never thinner than `minPixels` of the finished icon.
     double stroke(double unit, double minPixels) const {
         return std::max(unit * side_, minPixels * factor_);
@@ -35,6 +42,7 @@ public:
 private:
     int size_;
     int factor_;
+    double origin_;
     double side_;
 };
 
@@ -63,12 +71,12 @@ void Outline(Canvas& c, const Geometry& g, const std::vector<Point>& pts, double
 }
 
 void DrawScenery(Canvas& c, const Geometry& g) {
-    int horizon = int(g(kHorizon));
+    int horizon = int(g.pos(kHorizon));
     c.vgradient(0, 0, c.width(), horizon, ramp::kSky, 0.12, 0.72);
     c.vgradient(0, horizon, c.width(), c.height() - horizon, ramp::kSea, 0.66, 0.22);
     // A bright line where sea meets sky reads as the horizon even at 16 pixels.
     c.rect(0, horizon, c.width(), int(g.stroke(0.012, 0.5)), ramp::kSea.at(21));
-    DrawSun(c, g(0.17), g(0.16), g.stroke(0.075, 1.2));
+    DrawSun(c, g.pos(0.17), g.pos(0.16), g.stroke(0.075, 1.2));
 }
 
 void DrawBoatAndRod(Canvas& c, const Geometry& g) {
@@ -81,7 +89,7 @@ void DrawBoatAndRod(Canvas& c, const Geometry& g) {
                                 g.at(0.2, 0.46)};
     c.polygon(cabin, ramp::kPaper.at(6));
     if (g.size() >= 32) {
-        c.rect(int(g(0.25)), int(g(0.36)), int(g(0.08)), int(g(0.05)), ramp::kNavy.at(2));
+        c.rect(int(g.pos(0.25)), int(g.pos(0.36)), int(g(0.08)), int(g(0.05)), ramp::kNavy.at(2));
     }
     Outline(c, g, cabin, edge, ramp::kWood.at(0));
     // Hull: deck line with a raised bow at the right, rounded keel below the waterline.
@@ -92,20 +100,20 @@ void DrawBoatAndRod(Canvas& c, const Geometry& g) {
     // A red band under the gunwale: the boat's colour at any size.
     Canvas band(c.width(), c.height());
     band.polygon(hull, 1);
-    c.paint(0, int(g(0.45)), c.width(), int(g(0.07)),
+    c.paint(0, int(g.pos(0.45)), c.width(), int(g(0.07)),
             [&](int i, int j) { return band.get(i, j) != kKey ? ramp::kRed.at(6) : c.get(i, j); });
     Outline(c, g, hull, edge, ramp::kWood.at(0));
 }
 
 void DrawLineAndHook(Canvas& c, const Geometry& g) {
-    const double x = g(0.81);
-    Stroke(c, g, {x, g(0.15)}, {x, g(0.76)}, g.stroke(0.008, 0.6), ramp::kGrey.at(14));
+    const double x = g.pos(0.81);
+    Stroke(c, g, {x, g.pos(0.15)}, {x, g.pos(0.76)}, g.stroke(0.008, 0.6), ramp::kGrey.at(14));
     // The hook: a shank, then a J bending left and up to its point.
     const double width = g.stroke(0.02, 1.0);
     const std::uint8_t steel = ramp::kGold.at(9);
-    Stroke(c, g, {x, g(0.74)}, {x, g(0.83)}, width, steel);
+    Stroke(c, g, {x, g.pos(0.74)}, {x, g.pos(0.83)}, width, steel);
     const double r = g.stroke(0.045, 1.5);  // a hook, not a blob, even at 16 pixels
-    const double cx = x - r, cy = g(0.83);
+    const double cx = x - r, cy = g.pos(0.83);
     const double kPi = 3.14159265358979;
     Point last{x, cy};
     for (int step = 1; step <= 12; ++step) {
@@ -121,22 +129,26 @@ void DrawLineAndHook(Canvas& c, const Geometry& g) {
 }
 
 void DrawFish(Canvas& c, const Geometry& g) {
-    const double cx = g(0.5), cy = g(0.8);
+    const double cx = g.pos(0.5), cy = g.pos(0.8);
     std::vector<Point> tail = {g.at(0.4, 0.8), g.at(0.29, 0.73), g.at(0.31, 0.8), g.at(0.29, 0.87)};
     c.polygon(tail, ramp::kGold.at(5));
     c.ball(cx, cy, g(0.12), g(0.062), ramp::kGold, 0.35, 0.95);
     if (g.size() >= 48) {
-        c.thickLine(g(0.47), g(0.75), g(0.47), g(0.85), g.stroke(0.01, 0.5), ramp::kGold.at(4));
+        c.thickLine(g.pos(0.47), g.pos(0.75), g.pos(0.47), g.pos(0.85), g.stroke(0.01, 0.5),
+                    ramp::kGold.at(4));
     }
     double eye = g.stroke(0.013, 0.5);
-    c.ellipse(g(0.57), g(0.79), eye, eye, ramp::kInk.at(0));
+    c.ellipse(g.pos(0.57), g.pos(0.79), eye, eye, ramp::kInk.at(0));
 }
 
 }  // namespace
 
-IconPicture DrawIcon(int size) {
+IconPicture DrawIcon(int size, IconShape shape) {
     size = std::clamp(size, 8, 512);
-    Geometry g(size);
+    const bool fullBleed = shape == IconShape::kFullBleed;
+    // A full-bleed picture keeps its subjects inside the middle circle of 80% of the side,
+    // which every mask shape leaves visible.
+    Geometry g(size, fullBleed ? 0.14 : 0.0);
     const int factor = Supersample(size);
     const int side = size * factor;
     Canvas scene(side, side);
@@ -146,8 +158,12 @@ IconPicture DrawIcon(int size) {
     DrawFish(scene, g);
     // The tile: small icons use the whole square, where a margin would cost real pixels.
     Canvas tile(side, side);
-    int margin = size <= 32 ? 0 : int(g(0.03));
-    tile.roundRect(margin, margin, side - 2 * margin, side - 2 * margin, int(g(0.14)), 1);
+    if (fullBleed) {
+        tile.rect(0, 0, side, side, 1);
+    } else {
+        int margin = size <= 32 ? 0 : int(g(0.03));
+        tile.roundRect(margin, margin, side - 2 * margin, side - 2 * margin, int(g(0.14)), 1);
+    }
 
     IconPicture out;
     out.size = size;

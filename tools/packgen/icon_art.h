@@ -17,7 +17,12 @@ struct IconPicture {
     std::uint8_t alphaAt(int x, int y) const { return alpha[std::size_t(y) * size + x]; }
 };
 
+enum class IconShape {
+    kTile,       // a rounded tile with clear corners, for desktops and browser tabs
+    kFullBleed,  // opaque to the edges, for launchers that cut their own shape out of it
+};
+
 // The icon at size x size pixels (8 to 512), every pixel a colour of the shared palette.
-IconPicture DrawIcon(int size);
+IconPicture DrawIcon(int size, IconShape shape = IconShape::kTile);
 
 }  // namespace packgen

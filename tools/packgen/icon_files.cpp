@@ -184,8 +184,8 @@ const std::vector<int>& ThemeIconSizes() {
     return sizes;
 }
 
-std::vector<std::uint8_t> IconPng(int size) {
-    IconPicture picture = DrawIcon(size);
+std::vector<std::uint8_t> IconPng(int size, IconShape shape) {
+    IconPicture picture = DrawIcon(size, shape);
     std::vector<unsigned char> rgba(picture.index.size() * 4);
     for (std::size_t i = 0; i < picture.index.size(); ++i) {
         const Rgb& c = Palette()[picture.index[i]];
@@ -206,21 +206,53 @@ std::vector<std::uint8_t> IconPng(int size) {
     return png;
 }
 
+const std::vector<WebIcon>& WebIcons() {
+    static const std::vector<WebIcon> icons = {
+        {"icon.png", 32, IconShape::kTile},
+        {"icon-192.png", 192, IconShape::kTile},
+        {"icon-512.png", 512, IconShape::kTile},
+        {"icon-maskable-512.png", 512, IconShape::kFullBleed},
+        // iOS rounds the corners itself and shows clear pixels black.
+        {"apple-touch-icon.png", 180, IconShape::kFullBleed},
+    };
+    return icons;
+}
+
+namespace {
+
+bool WriteIconPng(const std::filesystem::path& folder, const std::string& name, int size,
+                  IconShape shape, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        *error = "cannot create " + folder.string() + ": " + ec.message();
+        return false;
+    }
+    std::filesystem::path file = folder / name;
+    std::vector<std::uint8_t> png = IconPng(size, shape);
+    if (png.empty() || !WriteFile(file.string(), png)) {
+        *error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool WriteIconTheme(const std::string& dir, std::string* error) {
-    namespace fs = std::filesystem;
     for (int size : ThemeIconSizes()) {
         std::string n = std::to_string(size);
-        fs::path folder = fs::path(dir) / "hicolor" / (n + "x" + n) / "apps";
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        if (ec) {
-            *error = "cannot create " + folder.string() + ": " + ec.message();
+        if (!WriteIconPng(std::filesystem::path(dir) / "hicolor" / (n + "x" + n) / "apps",
+                          std::string(kThemeIconName) + ".png", size, IconShape::kTile, error)) {
             return false;
         }
-        fs::path file = folder / (std::string(kThemeIconName) + ".png");
-        std::vector<std::uint8_t> png = IconPng(size);
-        if (png.empty() || !WriteFile(file.string(), png)) {
-            *error = "cannot write " + file.string();
+    }
+    return true;
+}
+
+bool WriteWebIcons(const std::string& dir, std::string* error) {
+    for (const WebIcon& icon : WebIcons()) {
+        if (!WriteIconPng(dir, icon.file, icon.size, icon.shape, error)) {
             return false;
         }
     }

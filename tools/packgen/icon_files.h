@@ -1,5 +1,5 @@
-// The icon's files: the Windows icon group and the window's PNG in the device folder, and PNGs
-// for the desktop's hicolor icon theme.
+// The icon's files: the Windows icon group and the window's PNG in the device folder, PNGs
+// for the desktop's hicolor icon theme and for the web site.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +33,7 @@ std::vector<std::uint8_t> EncodeIco(const std::vector<IcoImage>& images);
 std::vector<std::uint8_t> ProgramIcon();
 
 // The icon at size x size pixels as a PNG with its alpha; empty if it could not be encoded.
-std::vector<std::uint8_t> IconPng(int size);
+std::vector<std::uint8_t> IconPng(int size, IconShape shape = IconShape::kTile);
 
 // The sizes the hicolor theme gets, and the file name the desktop entry refers to.
 const std::vector<int>& ThemeIconSizes();
@@ -41,5 +41,17 @@ constexpr const char* kThemeIconName = "redizor";
 
 // Writes dir/hicolor/NxN/apps/redizor.png for every theme size.
 bool WriteIconTheme(const std::string& dir, std::string* error);
+
+// The web site's icons: the tab's, the installed app's (platform/web/manifest.webmanifest names
+// them) and the home screen's on iOS.
+struct WebIcon {
+    const char* file;
+    int size;
+    IconShape shape;
+};
+const std::vector<WebIcon>& WebIcons();
+
+// Writes every web icon into dir.
+bool WriteWebIcons(const std::string& dir, std::string* error);
 
 }  // namespace packgen

@@ -11,7 +11,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: redizor-pack --out DIR [--icons DIR]\n"
+                 "usage: redizor-pack --out DIR [--icons DIR] [--web-icons DIR]\n"
                  "       redizor-pack --contact-sheet FILE.png [--scale N]\n");
     return 1;
 }
@@ -19,7 +19,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, sheet, icons;
+    std::string out, sheet, icons, webIcons;
     int scale = 1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
             out = argv[++i];
         } else if (a == "--icons" && i + 1 < argc) {
             icons = argv[++i];
+        } else if (a == "--web-icons" && i + 1 < argc) {
+            webIcons = argv[++i];
         } else if (a == "--contact-sheet" && i + 1 < argc) {
             sheet = argv[++i];
         } else if (a == "--scale" && i + 1 < argc) {
@@ -35,13 +37,14 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (out.empty() == sheet.empty() || (!icons.empty() && out.empty())) {
+    if (out.empty() == sheet.empty() || ((!icons.empty() || !webIcons.empty()) && out.empty())) {
         return Usage();
     }
     std::string error;
     bool ok = out.empty() ? packgen::WriteContactSheet(sheet, scale, &error)
                           : packgen::WritePack(out, &error) &&
-                                (icons.empty() || packgen::WriteIconTheme(icons, &error));
+                                (icons.empty() || packgen::WriteIconTheme(icons, &error)) &&
+                                (webIcons.empty() || packgen::WriteWebIcons(webIcons, &error));
     if (!ok) {
         std::fprintf(stderr, "redizor-pack: %s\n", error.c_str());
         return 2;
