@@ -4,5 +4,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh"
+# Only what the game needs: a first run need not wait for the tests and benchmarks to build.
+REDIZOR_TARGETS="redizor redizor_data_pack" bash "$root/scripts/build.sh"
 exec "${REDIZOR_BUILD_DIR:-$root/build}/redizor" "$@"
