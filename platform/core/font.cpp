@@ -77,29 +77,63 @@ Glyph BoxGlyph(char32_t codepoint) {
     g.yoff = -kBoxHeight;
     g.width = kBoxWidth;
     g.height = kBoxHeight;
-    g.alpha.assign(kBoxWidth * kBoxHeight, 0);
+    g.ink.assign(kBoxWidth * kBoxHeight, 0);
     for (int y = 0; y < kBoxHeight; ++y) {
         for (int x = 0; x < kBoxWidth; ++x) {
             bool edge = x == 0 || y == 0 || x == kBoxWidth - 1 || y == kBoxHeight - 1;
-            g.alpha[y * kBoxWidth + x] = edge ? 255 : 0;
+            g.ink[y * kBoxWidth + x] = edge ? 1 : 0;
         }
     }
     return g;
 }
 
+// How much of an inked pixel must be covered by the outline: low enough that a stem about
+// one pixel wide never vanishes wherever it falls between two pixels.
+constexpr int kInkCoverage = 96;
+// Horizontal offsets tried for each glyph, in pixels, about the pen position.
+constexpr float kShifts[] = {-0.375f, -0.125f, 0.125f, 0.375f};
+
+// How crisp a coverage bitmap is: its mean coverage weighted by coverage, highest when the
+// outline's stems fall on whole pixels.
+double Sharpness(const unsigned char* bitmap, int size) {
+    double sum = 0, squares = 0;
+    for (int i = 0; i < size; ++i) {
+        sum += bitmap[i];
+        squares += double(bitmap[i]) * bitmap[i];
+    }
+    return sum > 0 ? squares / sum : 0;
+}
+
+// Rasterised with the sub-pixel offset that lands its stems best on the pixel grid, then cut
+// to on or off: the face has no hinting for stb to apply, and blended edges would darken each
+// time the game draws the same text over itself.
 Glyph Rasterise(Font& f, char32_t codepoint) {
     Glyph g;
     int cp = static_cast<int>(codepoint);
     int advance = 0, bearing = 0;
     stbtt_GetCodepointHMetrics(&f.info, cp, &advance, &bearing);
     g.advance = advance * f.scale;
-    unsigned char* bitmap = stbtt_GetCodepointBitmap(&f.info, f.scale, f.scale, cp, &g.width,
-                                                     &g.height, &g.xoff, &g.yoff);
-    if (bitmap != nullptr) {
-        g.alpha.assign(bitmap, bitmap + static_cast<std::size_t>(g.width) * g.height);
+    double best = -1;
+    for (float shift : kShifts) {
+        int width = 0, height = 0, xoff = 0, yoff = 0;
+        unsigned char* bitmap = stbtt_GetCodepointBitmapSubpixel(
+            &f.info, f.scale, f.scale, shift, 0, cp, &width, &height, &xoff, &yoff);
+        if (bitmap == nullptr) {
+            break;  // nothing to draw, at any offset
+        }
+        double sharpness = Sharpness(bitmap, width * height);
+        if (sharpness > best) {
+            best = sharpness;
+            g.width = width;
+            g.height = height;
+            g.xoff = xoff;
+            g.yoff = yoff;
+            g.ink.resize(static_cast<std::size_t>(width) * height);
+            for (std::size_t i = 0; i < g.ink.size(); ++i) {
+                g.ink[i] = bitmap[i] >= kInkCoverage ? 1 : 0;
+            }
+        }
         stbtt_FreeBitmap(bitmap, nullptr);
-    } else {
-        g.width = g.height = 0;
     }
     return g;
 }

@@ -1,5 +1,6 @@
 // The device context's one font: DejaVu Sans at about 12 pixels, rasterised once per
-// character and kept. Without the font file every character is a small box.
+// character into plain on-or-off pixels, like a handheld's bitmap system font, and kept.
+// Without the font file every character is a small box.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,7 @@ struct Glyph {
     int yoff = 0;       // bitmap's top edge from the baseline (negative: above it)
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> alpha;  // coverage 0..255, top row first
+    std::vector<std::uint8_t> ink;  // 1 where the glyph inks its pixel, top row first
 };
 
 // Pixels from a line's top to its baseline, and from top to the next line's top.

@@ -1,5 +1,6 @@
 // Text on the window's device context: one default font, black, single line, left and top
-// aligned, clipped to the rectangle, blended onto the window's surface.
+// aligned, clipped to the rectangle. Each glyph pixel is the text colour or left alone, so text
+// drawn again over itself in transparent mode changes nothing.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::uint32_t kTextColour = 0x00000000u;  // black
 
 struct Placed {
     char32_t codepoint;
@@ -82,15 +84,6 @@ RECT Clip(const RECT& rect, const platform::Surface& s) {
                 std::min<LONG>(rect.right, s.width), std::min<LONG>(rect.bottom, s.height)};
 }
 
-// Darkens each pixel towards black by the glyph's coverage.
-void Blend(std::uint32_t& pixel, int alpha) {
-    std::uint32_t keep = 255 - static_cast<std::uint32_t>(alpha);
-    std::uint32_t r = ((pixel >> 16) & 0xFF) * keep / 255;
-    std::uint32_t g = ((pixel >> 8) & 0xFF) * keep / 255;
-    std::uint32_t b = (pixel & 0xFF) * keep / 255;
-    pixel = (r << 16) | (g << 8) | b;
-}
-
 void FillWhite(platform::Surface& s, const RECT& clip, int left, int top, int width, int height) {
     int x0 = std::max<int>(clip.left, left), x1 = std::min<int>(clip.right, left + width);
     int y0 = std::max<int>(clip.top, top), y1 = std::min<int>(clip.bottom, top + height);
@@ -110,9 +103,9 @@ void DrawGlyph(platform::Surface& s, const RECT& clip, const platform::Glyph& g,
         }
         for (int gx = 0; gx < g.width; ++gx) {
             int x = originX + g.xoff + gx;
-            int a = g.alpha[static_cast<std::size_t>(gy) * g.width + gx];
-            if (a != 0 && x >= clip.left && x < clip.right) {
-                Blend(s.pixels[static_cast<std::size_t>(y) * s.width + x], a);
+            if (g.ink[static_cast<std::size_t>(gy) * g.width + gx] != 0 && x >= clip.left &&
+                x < clip.right) {
+                s.pixels[static_cast<std::size_t>(y) * s.width + x] = kTextColour;
             }
         }
     }
