@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include "app/input.h"
 #include "app/shell.h"
@@ -83,7 +84,8 @@ TEST(RankingTest, EveryVisitGrowsItsListOneLinePerPass) {
 }
 
 // Names: '_' to space, a leading space to three full stops, a first a-z to upper case; scores as
-// they are. Rows 18 apart; the name's box 10 pixels short of its text; nothing drawn outside.
+// they are. Rows 18 apart; the name's box 10 pixels short of its text; nothing drawn outside;
+// the rows drawn again in place look as drawn once.
 TEST(RankingTest, RowsShowCleanedNamesAndScoresInTheirBoxes) {
     const std::vector<Record> rows = {
         {u"abc", u"00012345", "Abc       |00012345"},
@@ -140,6 +142,11 @@ TEST(RankingTest, RowsShowCleanedNamesAndScoresInTheirBoxes) {
         }
         EXPECT_EQ(inked[0], 0);
         EXPECT_GT(inked[1], 500);
+        // Every growing pass draws the rows again over themselves: that must change no pixel.
+        const std::vector<std::uint32_t> once = headless::Screen().pixels;
+        g_rankingPass = 10;
+        RankingFrame();
+        EXPECT_TRUE(headless::Screen().pixels == once) << "a row drawn twice differs from once";
     });
 }
 
@@ -168,6 +175,27 @@ TEST(RankingTest, BackAreaLeavesForTheMenuWithTheStylusUp) {
                                                            240, 293, false));
             EXPECT_TRUE(screens_test::OnlyCue(leaves ? "\\menu.mc8" : nullptr));
         }
+    });
+}
+
+// The data pack's sample ranking reads as real names: none changed by the clean-up, none cut by
+// its box (drawn again in a box to the window's edge, a name inks nothing more).
+TEST(RankingTest, SampleNamesAreDrawnAsWrittenAndWhole) {
+    OnTenthPass(test::DeviceDir(), [] {
+        const auto& drawn = test::Log().texts;
+        ASSERT_EQ(drawn.size(), 20u);
+        const std::vector<std::uint32_t> once = headless::Screen().pixels;
+        for (std::size_t i = 0; i < drawn.size(); i += 2) {
+            const auto units = platform::ToUtf16(drawn[i].text);
+            EXPECT_TRUE(std::regex_match(drawn[i].text, std::regex("[A-Z][a-z]{1,7} +")))
+                << drawn[i].text;
+            RECT wide{drawn[i].left, drawn[i].top, 240, drawn[i].bottom};
+            HDC dc = GetDC(g_hWnd);
+            SetBkMode(dc, TRANSPARENT);
+            DrawTextW(dc, units.data(), static_cast<int>(units.size()), &wide, DT_SINGLELINE);
+            ReleaseDC(g_hWnd, dc);
+        }
+        EXPECT_TRUE(headless::Screen().pixels == once) << "a name is cut by its box";
     });
 }
 

@@ -368,19 +368,24 @@ Canvas DrawRankingScreen() {
     DrawTextLeft(c, 165, 76, 14, "Score", head);
     DrawTextLeft(c, 56, 76, 14, "Rank", head);
     c.rect(52, 91, 172, 1, ramp::kWood.at(4));
-    TextStyle num = Lettering(11, Colour(ramp::kNavy.at(1)));
+    TextStyle num = Lettering(10, Colour(ramp::kNavy.at(1)));
     for (int i = 0; i < 10; ++i) {
+        // The game writes row i's name and score with their top at y and their baseline 9
+        // pixels lower (its font's ascent); capitals reach 7 pixels above the baseline.
         int y = 95 + 18 * i;
-        // A light band per row where the game writes the name and the score in black.
+        int baseline = y + 9;
+        // A light band per row, centred on the game's capitals, descenders inside it.
         std::uint8_t band = i % 2 ? ramp::kPaper.at(6) : ramp::kPaper.at(7);
-        c.rect(52, y, 172, 18, band);
+        c.rect(52, y - 3, 172, 18, band);
         const Ramp& medal = i == 0 ? ramp::kGold : (i == 1 ? ramp::kGrey : ramp::kWood);
         if (i < 3) {
-            c.ball(72, y + 9, 6, 6, medal, 0.45, 1.0);
+            c.ball(72, baseline - 3, 6, 6, medal, 0.45, 1.0);
         }
         std::string label = std::to_string(i + 1) + ".";
         num.colour = i < 3 ? Colour(ramp::kGrey.at(0)) : Colour(ramp::kNavy.at(1));
-        DrawTextIn(c, 62, y, 20, 18, label, num);
+        // The rank on the names' baseline, centred on the medal.
+        InkBox ink = MeasureText(label, num);
+        DrawText(c, 72 - (ink.x0 + ink.x1) / 2, baseline, label, num);
     }
     // A fishing rod leaning in the margin beside the list.
     c.thickLine(24, 262, 40, 100, 2, ramp::kWood.at(4));

@@ -103,16 +103,16 @@ Canvas Render(const PictureSpec& spec) {
 
 std::vector<std::uint8_t> SampleRanking() {
     return EncodeRanking({
-        {u"Marlin____", u"00048500"},
-        {u"Tomi_Reef_", u"00031200"},
-        {u"oren______", u"00027650"},
-        {u" Gull_____", u"00019800"},
-        {u"Mira______", u"00015400"},
-        {u"7Seas_____", u"00012000"},
-        {u"_Skipper__", u"00009350"},
-        {u"Bo_Nets___", u"00006100"},
-        {u"kelp______", u"00003300"},
-        {u"__________", u"00000500"},
+        {u"Marina", u"48500"},
+        {u"Tomas", u"31200"},
+        {u"Oren", u"27650"},
+        {u"Giselle", u"19800"},
+        {u"Mira", u"15400"},
+        {u"Kenji", u"12000"},
+        {u"Pilar", u"9350"},
+        {u"Bo", u"6100"},
+        {u"Aino", u"3300"},
+        {u"Annelie", u"500"},
     });
 }
 

@@ -23,7 +23,8 @@ const std::vector<PictureSpec>& Pictures();
 // of the wrong size would make the game read outside it.
 Canvas Render(const PictureSpec& spec);
 
-// The sample ranking: names that exercise the game's clean-up of the name field.
+// The sample ranking a first start shows: ten players' names, padded as the file pads them,
+// that the game draws as written.
 std::vector<std::uint8_t> SampleRanking();
 
 // The icon's files in the install folder, beside the image and sound folders: the icon group
