@@ -112,7 +112,8 @@ Glyph Rasterise(Font& f, char32_t codepoint) {
     int cp = static_cast<int>(codepoint);
     int advance = 0, bearing = 0;
     stbtt_GetCodepointHMetrics(&f.info, cp, &advance, &bearing);
-    g.advance = advance * f.scale;
+    // Whole pixels, as in a bitmap face: letters of equal width stand evenly spaced.
+    g.advance = std::round(advance * f.scale);
     double best = -1;
     for (float shift : kShifts) {
         int width = 0, height = 0, xoff = 0, yoff = 0;
@@ -167,9 +168,9 @@ float FontKerning(char32_t first, char32_t second) {
     if (!f.loaded) {
         return 0;
     }
-    return stbtt_GetCodepointKernAdvance(&f.info, static_cast<int>(first),
-                                         static_cast<int>(second)) *
-           f.scale;
+    return std::round(
+        stbtt_GetCodepointKernAdvance(&f.info, static_cast<int>(first), static_cast<int>(second)) *
+        f.scale);
 }
 
 }  // namespace platform

@@ -101,18 +101,20 @@ Canvas Render(const PictureSpec& spec) {
     return c;
 }
 
+// The game's name box ends 10 pixels short of the padded name's width: up to six letters, the
+// padding's four spaces are wider than that, and no letter is cut.
 std::vector<std::uint8_t> SampleRanking() {
     return EncodeRanking({
         {u"Marina", u"48500"},
         {u"Tomas", u"31200"},
         {u"Oren", u"27650"},
-        {u"Giselle", u"19800"},
+        {u"Gisela", u"19800"},
         {u"Mira", u"15400"},
         {u"Kenji", u"12000"},
         {u"Pilar", u"9350"},
         {u"Bo", u"6100"},
         {u"Aino", u"3300"},
-        {u"Annelie", u"500"},
+        {u"Ingrid", u"500"},
     });
 }
 
