@@ -84,14 +84,11 @@ public:
         });
     }
 
-    // Normalised to a peak with short fades at both ends, as 16-bit samples.
+    // Normalised to a peak, as 16-bit samples. Every note ramps in by itself; the fade at the end
+    // only guards against a note that outlasts its track.
     std::vector<std::int16_t> finish(double peakTo = kPeak) {
-        std::size_t fadeIn = std::size_t(0.003 * kSampleRate);
         std::size_t fadeOut = std::size_t(0.04 * kSampleRate);
         for (std::size_t i = 0; i < s_.size(); ++i) {
-            if (i < fadeIn) {
-                s_[i] *= double(i) / fadeIn;
-            }
             if (i + fadeOut > s_.size()) {
                 s_[i] *= double(s_.size() - i) / fadeOut;
             }
