@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 
 #include "app/input.h"
 #include "app/paths.h"
@@ -76,6 +77,26 @@ TEST_F(PackTest, EveryPictureIsWhatTheGeneratorDrewAndEveryCueAWave) {
         EXPECT_TRUE(b.size() > 44 + 4410 && b.size() <= 44 + 63945 &&
                     b.compare(0, 4, "RIFF") == 0 && b.compare(8, 8, "WAVEfmt ") == 0)
             << cue;
+    }
+}
+
+// Every cue cuts off the one playing, so each must tell what it is at once; none may click.
+TEST(CueTest, EveryCueIsLoudAtOnceTheBloopSoftAndNoChimeNoteClicks) {
+    const std::set<std::string> chimes = {"start.mc8", "exit.mc8", "intro.mc8", "end.mc8"};
+    auto louder = [](int a, int b) { return std::abs(a) < std::abs(b); };
+    for (const std::string& cue : packgen::CueNames()) {
+        const std::vector<std::int16_t> s = packgen::SynthCue(cue);
+        const auto loudest = std::max_element(s.begin(), s.end(), louder);
+        const int peak = std::abs(*loudest),
+                  early = std::abs(*std::max_element(s.begin(), s.begin() + 441, louder));
+        EXPECT_TRUE(loudest - s.begin() < 0.2 * packgen::kSampleRate && early > peak / 3) << cue;
+        EXPECT_TRUE(cue != "p_sound.mc8" || peak < 0.4 * 32767);
+        // Chimes hold only smooth partials: a note starting at full strength kinks the wave.
+        int kink = 0;
+        for (std::size_t i = 2; i < s.size() && chimes.count(cue) > 0; ++i) {
+            kink = std::max(kink, std::abs(s[i] - 2 * s[i - 1] + s[i - 2]));
+        }
+        EXPECT_LT(kink, 0.17 * 32767) << cue;
     }
 }
 

@@ -1,4 +1,5 @@
-// The game's sound cues, synthesised: short, clean, one loudness.
+// The game's sound cues, synthesised: short, clean, telling at once, one loudness but for the
+// frequent spawn bloop.
 #pragma once
 
 #include <cstdint>
