@@ -106,7 +106,7 @@ Canvas Render(const PictureSpec& spec) {
 std::vector<std::uint8_t> SampleRanking() {
     return EncodeRanking({
         {u"Marina", u"48500"},
-        {u"Tomas", u"31200"},
+        {u"Tobias", u"31200"},
         {u"Oren", u"27650"},
         {u"Gisela", u"19800"},
         {u"Mira", u"15400"},
