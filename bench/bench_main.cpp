@@ -89,6 +89,9 @@ int main(int argc, char** argv) {
         PrintRatio(reporter.ns, std::string("draw_opaque/") + size, mem);
         PrintRatio(reporter.ns, std::string("draw_keyed_ellipse/") + size, mem);
         PrintRatio(reporter.ns, std::string("draw_keyed_random/") + size, mem);
+        PrintRatio(reporter.ns, std::string("draw_keyed_other_key/") + size, mem);
+        PrintRatio(reporter.ns, std::string("draw_keyed_middle_half/") + size,
+                   std::string("draw_keyed_ellipse/") + size);
         PrintRatio(reporter.ns, std::string("draw_keyed_ellipse/") + size,
                    std::string("sdl_blit_key_ellipse/") + size);
         PrintRatio(reporter.ns, std::string("draw_keyed_ellipse/") + size,

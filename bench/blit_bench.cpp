@@ -93,6 +93,19 @@ void Draw(benchmark::State& state, Size size, Coverage coverage, bool keyed) {
     }
 }
 
+// A keyed draw of the sprite's middle half (its runs cut at both sides), or of the whole sprite
+// with a key other than its own (the select that reads every pixel).
+void DrawKeyedVariant(benchmark::State& state, Size size, bool clipped) {
+    auto src = MakeSprite(size.w, size.h, Coverage::kEllipse);
+    Image& dst = Destination();
+    int sx = clipped ? size.w / 4 : 0, w = clipped ? size.w / 2 : size.w;
+    DWORD key = clipped ? (src->key | KEY_FLAG) : (KEY_FLAG | (src->key ^ 1));
+    for (auto _ : state) {
+        src->Draw(&dst, 10, 0, static_cast<UINT>(w), static_cast<UINT>(size.h), sx, 0, key);
+        benchmark::ClobberMemory();
+    }
+}
+
 void SdlBlit(benchmark::State& state, Size size, Coverage coverage, bool keyed, bool rle) {
     auto src = MakeSprite(size.w, size.h, coverage);
     SDL_Surface* s = ToSurface(*src, keyed, rle);
@@ -118,6 +131,10 @@ void RegisterBlitBenchmarks() {
                                      Coverage::kEllipse, true);
         benchmark::RegisterBenchmark(("draw_keyed_random" + n).c_str(), Draw, size,
                                      Coverage::kRandom, true);
+        benchmark::RegisterBenchmark(("draw_keyed_middle_half" + n).c_str(), DrawKeyedVariant, size,
+                                     true);
+        benchmark::RegisterBenchmark(("draw_keyed_other_key" + n).c_str(), DrawKeyedVariant, size,
+                                     false);
         benchmark::RegisterBenchmark(("sdl_blit_opaque" + n).c_str(), SdlBlit, size,
                                      Coverage::kOpaque, false, false);
         benchmark::RegisterBenchmark(("sdl_blit_key_ellipse" + n).c_str(), SdlBlit, size,

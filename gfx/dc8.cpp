@@ -143,6 +143,7 @@ int Image::CreateSection(const BITMAPINFOHEADER* header, const BYTE* pixels) {
     if (header == nullptr || pixels == nullptr) {
         return 0;
     }
+    opaqueSpans.valid = false;
     colourCount = PaletteSize(header->biBitCount);
     info = static_cast<BITMAPINFO*>(
         VirtualAlloc(nullptr, kInfoBlockBytes, MEM_COMMIT, PAGE_READWRITE));

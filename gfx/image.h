@@ -2,11 +2,25 @@
 // colour key taken from its top-left pixel and a position.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/gdi.h"
 #include "platform/types.h"
 
 constexpr DWORD NO_KEY = 0xFFFFFFFFu;  // Image::Draw copies every pixel
 constexpr DWORD KEY_FLAG = 0x1000000;  // ORed into a sprite's key so that key 0 is not NO_KEY
+
+// Where a keyed picture's opaque pixels lie, row by row, for one key: found once, so that a
+// keyed draw copies those runs whole and never reads the transparent ones.
+struct OpaqueSpans {
+    bool valid = false;  // false for pictures without runs worth it, and once drawn into
+    BYTE key = 0;
+    std::vector<std::uint32_t> rowFirst;  // each row's first span, top row first; one past the end
+    std::vector<std::uint16_t> spans;     // start, end (exclusive) pairs, left to right
+
+    void Find(const BYTE* bits, INT width, INT height, INT stride, BYTE newKey);
+};
 
 // Number of palette entries a file of this depth carries (0 for depths without a palette).
 UINT PaletteSize(WORD bitsPerPixel);
@@ -30,8 +44,10 @@ public:
     int LoadDC8(LPCWSTR path);
     // Makes the bitmap section from an info header (palette behind it) and its pixel bytes.
     int CreateSection(const BITMAPINFOHEADER* header, const BYTE* pixels);
-    // Address of pixel (px, py), or null past the right or bottom edge.
+    // Address of pixel (px, py), or null past the right or bottom edge; to write through, so
+    // the picture's opaque runs are dropped (keyed draws of it read every pixel from then on).
     BYTE* PixelAddress(INT px, INT py);
+    const BYTE* PixelAt(INT px, INT py) const;  // the same, to read
 
     INT Width() const { return info != nullptr ? info->bmiHeader.biWidth : 0; }
     INT Height() const { return info != nullptr ? info->bmiHeader.biHeight : 0; }
@@ -42,6 +58,7 @@ public:
     DWORD colourUse = DIB_RGB_COLORS;
     DWORD colourCount = 0;
     BITMAPINFO* info = nullptr;  // 40-byte header and room for 256 palette entries
+    OpaqueSpans opaqueSpans;     // found for a sprite's own key when it takes it
 };
 
 class Sprite : public Image {

@@ -25,6 +25,11 @@ std::size_t CopyRowKeyedAvx2(std::uint8_t* dst, const std::uint8_t* src, std::si
 inline void CopyRowKeyed(std::uint8_t* dst, const std::uint8_t* src, std::size_t n,
                          std::uint8_t key) {
     std::size_t i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (n >= 32 && CpuHasAvx2()) {
+        i = CopyRowKeyedAvx2(dst, src, n, key);
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i k = _mm_set1_epi8(static_cast<char>(key));
     for (; i + 16 <= n; i += 16) {

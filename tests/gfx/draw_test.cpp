@@ -18,8 +18,12 @@ using test::PixelOf;
 
 TEST(DrawTest, EveryRectangleFollowsThePixelRuleForEveryKey) {
     headless::Install(headless::Config{});
-    // Holds indices 0 (at the corner), 42 and 255 among others.
-    auto src = MakePicture(23, 17, [](int x, int y) { return static_cast<BYTE>(x * 7 + y * 13); });
+    // Holds indices 0 (at the corner, and in runs: its own key), 42 and 255 among others.
+    auto src = MakePicture<Sprite>(23, 17, [](int x, int y) {
+        return (x + 3 * y) % 16 == 0 ? BYTE{0} : static_cast<BYTE>(x * 7 + y * 13);
+    });
+    src->TakeKeyFromCorner();
+    ASSERT_TRUE(src->opaqueSpans.valid) << "its own key is drawn from the runs it found";
     auto background = [](int x, int y) { return static_cast<BYTE>(x ^ y); };
     std::mt19937 rng(1234);
     auto pick = [&](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
@@ -46,11 +50,18 @@ TEST(DrawTest, EveryRectangleFollowsThePixelRuleForEveryKey) {
             }
         }
     }
+    // Drawn into, it no longer has the runs it found: its new pixels are drawn.
+    MakePicture(23, 17, [](int, int) {
+        return BYTE{5};
+    })->Draw(src.get(), 0, 0, 23, 17, 0, 0, NO_KEY);
+    auto got = MakePicture(30, 20, background);
+    src->Draw(got.get(), 0, 0, 23, 17, 0, 0, KEY_FLAG | 0);
+    EXPECT_EQ(PixelOf(got.get(), 0, 0), 5);
     Image empty;  // a picture without pixels, or none, is neither read nor written
     empty.Draw(src.get(), 0, 0, 8, 8, 0, 0, NO_KEY);
     src->Draw(&empty, 0, 0, 8, 8, 0, 0, NO_KEY);
     src->Draw(nullptr, 0, 0, 8, 8, 0, 0, NO_KEY);
-    EXPECT_EQ(PixelOf(src.get(), 1, 0), 7);
+    EXPECT_EQ(PixelOf(src.get(), 1, 0), 5);
 }
 
 TEST(KeyedRowTest, BlockPathsEqualTheByteLoop) {

@@ -8,8 +8,8 @@
 
 namespace test {
 
-BYTE PixelOf(Image* image, int x, int y) {
-    return *image->PixelAddress(x, y);
+BYTE PixelOf(const Image* image, int x, int y) {
+    return *image->PixelAt(x, y);
 }
 
 bool ShowsBlock(Image* dest, int dx, int dy, Image* src, int sx, int sy, int w, int h, bool keyed) {

@@ -9,7 +9,7 @@
 namespace test {
 
 // Pixel (x, y) of a picture, top row first.
-BYTE PixelOf(Image* image, int x, int y);
+BYTE PixelOf(const Image* image, int x, int y);
 // True when the w x h block of dest at (dx, dy) shows src's block at (sx, sy) on every pixel
 // where src is not its key (keyed true) or on every pixel (keyed false).
 bool ShowsBlock(Image* dest, int dx, int dy, Image* src, int sx, int sy, int w, int h, bool keyed);
