@@ -224,42 +224,65 @@ Canvas DrawFisherman() {
 
 namespace {
 
+// Where a dropped hook is caught: its picture's left edge 10 to 35 pixels right of the basket's
+// x and its top 30 to 60 rows below the basket's top. On easy the basket is drawn up to 16
+// pixels right of that x as it sways with the swell, so the mouth marks only the columns that
+// catch at every sway: a hook whose ink (columns 2 to 12 of its picture) lies between the
+// posts, within the yellow rim, is caught once its eye has dropped to the rim's lowest row.
+constexpr int kMouthLeft = 12, kMouthRight = 31, kRimTop = 28, kRimBottom = 30;
+constexpr double kBasketMiddle = 23.0;
+
 // One basket frame; `headingRight` turns its pennant, `fish` fills it (0 none, 1 or 2 the two
 // wobble poses).
 void DrawBasketFrame(Canvas& c, int ox, bool headingRight, int fish) {
     Canvas f(55, 60);
-    int tilt = fish == 2 ? 1 : 0;
-    // Pennant on a stick, streaming away from the heading.
-    f.rect(27, 3, 1, 28, ramp::kWood.at(4));
-    std::vector<Point> flag = headingRight ? std::vector<Point>{{27, 3}, {15, 7}, {27, 11}}
-                                           : std::vector<Point>{{28, 3}, {40, 7}, {28, 11}};
-    f.polygon(flag, ramp::kRed.at(7));
-    // Fish in the basket stick out of the opening.
+    const int tilt = fish == 2 ? 1 : 0, mid = (kMouthLeft + kMouthRight) / 2;
+    // Fish in the basket stick out of the mouth, between the posts.
     if (fish) {
-        f.ball(20 - tilt, 27, 5, 8, ramp::kSea, 0.4, 0.9);
-        f.polygon({{17.0 - tilt, 20}, {13.0 - tilt, 14}, {22.0 - tilt, 17}}, ramp::kSea.at(10));
-        f.ball(34 + tilt, 27, 4, 7, ramp::kRed, 0.4, 0.9);
-        f.polygon({{35.0 + tilt, 20}, {40.0 + tilt, 15}, {31.0 + tilt, 17}}, ramp::kRed.at(7));
-        f.ball(27, 29, 4, 6, ramp::kGold, 0.4, 0.95);
+        f.ball(mid - 5 - tilt, 24, 4, 7, ramp::kSea, 0.4, 0.9);
+        f.polygon({{mid - 7.0 - tilt, 18}, {mid - 10.0 - tilt, 13}, {mid - 3.0 - tilt, 16}},
+                  ramp::kSea.at(10));
+        f.ball(mid + 6 + tilt, 24, 3.5, 6, ramp::kRed, 0.4, 0.9);
+        f.polygon({{mid + 7.0 + tilt, 18}, {mid + 10.0 + tilt, 14}, {mid + 3.0 + tilt, 16}},
+                  ramp::kRed.at(7));
+        f.ball(mid, 26, 3.5, 5, ramp::kGold, 0.4, 0.95);
     }
     // Wicker body, narrowing to the bottom.
-    for (int y = 31; y < 57; ++y) {
-        double fy = (y - 31) / 26.0;
+    for (int y = kRimBottom + 1; y < 57; ++y) {
+        double fy = (y - kRimBottom - 1) / 26.0;
         int half = int(19 - 6 * fy * fy);
-        for (int x = 27 - half; x <= 27 + half; ++x) {
+        for (int x = int(kBasketMiddle) - half; x <= int(kBasketMiddle) + half; ++x) {
             bool weave = ((x + (y / 3) * 2) / 3 + y / 3) % 2 == 0;
-            double t = 0.7 - 0.4 * std::fabs(x - 24.0) / half - 0.15 * fy + (weave ? 0.12 : 0);
-            f.set(x, y + tilt * (x > 27 ? 1 : 0), ramp::kWood.dither(t, x, y));
+            double t = 0.7 - 0.4 * std::fabs(x - kBasketMiddle + 3) / half - 0.15 * fy +
+                       (weave ? 0.12 : 0);
+            f.set(x, y + tilt * (x > kBasketMiddle ? 1 : 0), ramp::kWood.dither(t, x, y));
         }
     }
-    // The dark mouth of the basket (the landing opening) and its rim.
+    f.rect(int(kBasketMiddle) - 19, kRimBottom, 39, 2, ramp::kWood.at(9));
     if (!fish) {
-        f.ellipse(27, 31, 17, 3.2, ramp::kWood.at(1));
+        f.rect(kMouthLeft, kRimBottom + 1, kMouthRight - kMouthLeft + 1, 3, ramp::kWood.at(0));
     }
-    f.rect(9, 30 + tilt, 37, 2, ramp::kWood.at(9));
+    // The landing mark: a bright rim over exactly the catching columns, and a marker post either
+    // side whose tops stand clear above the fisherman's head at every swell.
+    f.rect(kMouthLeft, kRimTop, kMouthRight - kMouthLeft + 1, kRimBottom - kRimTop + 1,
+           LandingMarkColour());
+    for (int x : {kMouthLeft - 2, kMouthRight + 1}) {
+        for (int y = 4; y <= kRimBottom + 2; ++y) {
+            f.rect(x, y, 2, 1, (y / 3) % 2 ? ramp::kGrey.at(15) : ramp::kRed.at(6));
+        }
+        f.ball(x + 1, 3, 2.5, 2.5, ramp::kRed, 0.45, 1.0);
+    }
+    // Pennant on the trailing post, streaming away from the heading.
+    std::vector<Point> flag = headingRight ? std::vector<Point>{{kMouthLeft - 2.0, 6},
+                                                                {kMouthLeft - 11.0, 9},
+                                                                {kMouthLeft - 2.0, 12}}
+                                           : std::vector<Point>{{kMouthRight + 3.0, 6},
+                                                                {kMouthRight + 12.0, 9},
+                                                                {kMouthRight + 3.0, 12}};
+    f.polygon(flag, ramp::kRed.at(7));
     // A red and white float ring around the middle.
-    for (int x = 5; x <= 49; ++x) {
-        bool red = ((x - 5) / 6) % 2 == 0;
+    for (int x = int(kBasketMiddle) - 22; x <= int(kBasketMiddle) + 22; ++x) {
+        bool red = ((x - int(kBasketMiddle) + 22) / 6) % 2 == 0;
         for (int y = 41; y <= 45; ++y) {
             double t = 0.9 - 0.12 * std::fabs(y - 42.5);
             f.set(x, y, red ? ramp::kRed.dither(t - 0.25, x, y) : ramp::kGrey.dither(t, x, y));
@@ -270,6 +293,10 @@ void DrawBasketFrame(Canvas& c, int ox, bool headingRight, int fish) {
 }
 
 }  // namespace
+
+std::uint8_t LandingMarkColour() {
+    return ramp::kYellow.at(4);
+}
 
 Canvas DrawBasket(bool full) {
     if (!full) {
