@@ -168,19 +168,19 @@ void DrawFishermanFrame(Canvas& c, int ox, bool cheer) {
         c.thickLine(ox + 24, 30, ox + 45, 8, 1.4, ramp::kWood.at(3));
     }
     S(45, cheer ? 6 : 8, ramp::kRed.at(8));
-    // Torso: a striped shirt, standing at the gunwale (rows below 37 belong to the boat).
+    // Torso: the teal shirt with a white collar the intro's portrait and the energy icon wear,
+    // standing at the gunwale (rows below 37 belong to the boat).
     for (int y = 19; y <= 36; ++y) {
         int half = y < 22 ? 5 + (y - 19) : 8;
         for (int x = 17 - half; x <= 17 + half; ++x) {
-            bool stripe = (y / 3) % 2 == 0;
             double t = 0.75 - 0.35 * (x - (17 - half)) / (2.0 * half);
-            S(x, y,
-              stripe ? ramp::kGrey.dither(0.95 - 0.2 * (1 - t), x, y)
-                     : ramp::kNavy.dither(t, x, y));
+            S(x, y, ramp::kTeal.dither(t, x, y));
         }
     }
-    // Head, face to the right.
+    c.polygon({{ox + 15.0, 19}, {ox + 18.0, 23}, {ox + 21.0, 19}}, ramp::kGrey.at(15));
+    // Head, face to the right, brown hair at the nape.
     c.ball(ox + 18, 13, 5.5, 6, ramp::kSkin, 0.35, 1.0);
+    c.ball(ox + 13.5, 11.5, 2, 3, ramp::kHair, 0.3, 0.7);
     S(21, 12, ramp::kGrey.at(0));  // eye
     S(23, 14, ramp::kSkin.at(2));  // nose
     if (cheer) {
@@ -191,20 +191,24 @@ void DrawFishermanFrame(Canvas& c, int ox, bool cheer) {
         S(20, 16, ramp::kSkin.at(1));
         S(21, 16, ramp::kSkin.at(1));
     }
-    // Straw hat with a red band.
-    c.ellipse(ox + 17, 8.5, 9.5, 2.2, ramp::kGold.at(8));
-    c.ball(ox + 17, 6.5, 5.5, 3.8, ramp::kGold, 0.5, 0.95);
-    c.rect(ox + 12, 8, 11, 1, ramp::kRed.at(6));
+    // The red cap with its gold badge, the peak forward over the face.
+    c.paint(ox + 11, 4, 14, 6, [&](int x, int y) {
+        double dx = (x + 0.5 - ox - 17.5) / 6.3, dy = (y + 0.5 - 10.0) / 5.5;
+        return dx * dx + dy * dy <= 1.0 ? ramp::kRed.dither(0.65 - 0.25 * dx, x, y) : c.get(x, y);
+    });
+    c.rect(ox + 18, 9, 8, 2, ramp::kRed.at(3));
+    S(16, 6, ramp::kGold.at(10));
+    S(17, 6, ramp::kGold.at(8));
     // Arms.
     if (cheer) {
-        c.thickLine(ox + 12, 21, ox + 5, 9, 3, ramp::kNavy.at(4));  // free arm up, waving
+        c.thickLine(ox + 12, 21, ox + 5, 9, 3, ramp::kTeal.at(4));  // free arm up, waving
         c.ball(ox + 5, 7, 2.2, 2.2, ramp::kSkin, 0.4, 1.0);
-        c.thickLine(ox + 22, 22, ox + 27, 26, 3, ramp::kNavy.at(4));
+        c.thickLine(ox + 22, 22, ox + 27, 26, 3, ramp::kTeal.at(4));
         c.ball(ox + 27, 26, 2, 2, ramp::kSkin, 0.4, 1.0);
     } else {
-        c.thickLine(ox + 21, 22, ox + 25, 29, 3, ramp::kNavy.at(4));
+        c.thickLine(ox + 21, 22, ox + 25, 29, 3, ramp::kTeal.at(4));
         c.ball(ox + 25, 29, 2, 2, ramp::kSkin, 0.4, 1.0);
-        c.thickLine(ox + 12, 22, ox + 20, 31, 3, ramp::kNavy.at(3));
+        c.thickLine(ox + 12, 22, ox + 20, 31, 3, ramp::kTeal.at(2));
         c.ball(ox + 21, 31, 2, 2, ramp::kSkin, 0.4, 1.0);
     }
     c.outline(ox, 0, 47, 37, ramp::kHair.at(0));
@@ -427,17 +431,24 @@ Canvas DrawEnergyMan() {
     Canvas c(42, 27);
     for (int k = 0; k < 2; ++k) {
         int ox = 21 * k;
-        // A small angler cheering the energy on: cap, face, arms by frame.
-        c.ball(ox + 10.5, 10, 6, 6.5, ramp::kSkin, 0.35, 1.0);
-        c.ellipse(ox + 10.5, 5, 7.5, 2, ramp::kRed.at(7));
-        c.ball(ox + 10.5, 4, 5, 3, ramp::kRed, 0.4, 0.8);
+        // The round's angler cheering the energy on: brown hair, the red cap with its gold
+        // badge and its peak to the side, a friendly smile, the teal shirt with a white collar.
+        c.ball(ox + 10.5, 9, 6.8, 5.5, ramp::kHair, 0.3, 0.7);
+        c.ball(ox + 10.5, 10.5, 6, 6.2, ramp::kSkin, 0.35, 1.0);
+        c.ball(ox + 10.5, 5, 6.2, 3.6, ramp::kRed, 0.4, 0.85);
+        c.rect(ox + 5, 7, 15, 1, ramp::kRed.at(3));
+        c.rect(ox + 10, 3, 2, 1, ramp::kGold.at(10));
         c.set(ox + 8, 10, ramp::kGrey.at(0));
         c.set(ox + 13, 10, ramp::kGrey.at(0));
-        c.rect(ox + 9, 13, 4, 1, ramp::kRed.at(3));
+        c.set(ox + 8, 13, ramp::kRed.at(3));
+        c.rect(ox + 9, 14, 4, 1, ramp::kRed.at(3));
+        c.set(ox + 13, 13, ramp::kRed.at(3));
         for (int y = 17; y < 26; ++y) {
             int half = 3 + (y - 17) / 3;
-            c.rect(ox + 11 - half, y, 2 * half, 1, ramp::kNavy.dither(0.7, ox, y));
+            c.rect(ox + 11 - half, y, 2 * half, 1, ramp::kTeal.dither(0.6, ox, y));
         }
+        c.rect(ox + 9, 17, 4, 1, ramp::kGrey.at(15));
+        c.rect(ox + 10, 18, 2, 1, ramp::kGrey.at(15));
         if (k == 0) {
             c.thickLine(ox + 6, 19, ox + 2, 24, 2, ramp::kSkin.at(5));
             c.thickLine(ox + 15, 19, ox + 19, 24, 2, ramp::kSkin.at(5));
