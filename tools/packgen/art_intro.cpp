@@ -313,21 +313,23 @@ const Angler kAnglers[3] = {
      "his grandfather's bamboo rod. The fish of the South Seas know him well: the snappers "
      "tease him, the striped reef fish dart away, and once, just once, he saw the golden "
      "fish flash under his boat. Today the sea is calm and the basket is empty. Lower the "
-     "hook, strike quickly, and drop every catch into the floating basket before your "
-     "strength runs out!",
+     "hook, strike quickly, and drop every catch between the posts of the floating basket, "
+     "through its yellow rim, before your strength runs out!",
      153},
     {"Mira",
      {"Age: 26", "Home: Reef Point", "Boat: Gull", "Rod: carbon"},
      "Favourite: striped reef fish",
      "Mira mends nets at Reef Point and fishes at dawn. She knows where the striped fish "
-     "gather and laughs at the crabs that nip her line. Her basket drifts, so chase it!",
+     "gather and laughs at the crabs that nip her line. Her basket drifts, so chase it! "
+     "She has never missed a strike.",
      76},
     {"Old Oren",
      {"Age: 68", "Home: Cape Gale", "Boat: Albatross", "Rod: oak"},
      "Favourite: the golden fish",
      "Old Oren has fished these waters for fifty years and tells more tall tales than he "
      "lands fish. His basket never stops moving, but his eye is sharp: beware the ink fish "
-     "that clouds the water, and hope for the scallop that makes every fish hold still.",
+     "that clouds the water, and hope for the scallop that makes every fish hold still. "
+     "Some say he once hooked the moon.",
      105},
 };
 
@@ -416,8 +418,11 @@ Canvas DrawStory() {
                          lines.size(), capacity);
             lines.resize(std::size_t(capacity));
         }
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            DrawText(c, 5, start[k] + 11 + int(i) * lineGap, lines[i], st);
+        // The story scrolls up to its last row and then starts over: the lines are spread down
+        // to that row, so the text runs until the window has nothing left to show.
+        const int last = int(lines.size()) - 1, span = kAnglers[k].storyRows - 4 - 11;
+        for (int i = 0; i <= last; ++i) {
+            DrawText(c, 5, start[k] + 11 + (last > 0 ? i * span / last : 0), lines[i], st);
         }
     }
     c.set(0, 0, kKey);
