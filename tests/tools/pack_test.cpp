@@ -13,6 +13,10 @@
 #include "app/paths.h"
 #include "assets/catalogue.h"
 #include "game/art.h"
+#include "game/catch.h"
+#include "game/fish.h"
+#include "game/hook.h"
+#include "game/round_state.h"
 #include "platform/core/utf.h"
 #include "screens/intro.h"
 #include "screens/options.h"
@@ -20,6 +24,7 @@
 #include "screens/title.h"
 #include "support/game_run.h"
 #include "support/screen.h"
+#include "tools/packgen/art.h"
 #include "tools/packgen/pack.h"
 #include "tools/packgen/sound.h"
 
@@ -225,6 +230,26 @@ TEST_F(PackTest, RoundArtShowsWhatTheRoundNeeds) {
         EXPECT_TRUE(PixelOf(full, x, 0) == empty->key &&
                     PixelOf(full, x + bw - 1, bh - 1) == empty->key)
             << x;
+    }
+    // The basket's mark, at the same columns in both frames: a hook whose ink lies within them,
+    // dropped to the mark's lowest row, is caught at every swell, an easy basket being drawn
+    // 2 pixels right per step of it.
+    int m0 = bw, m1 = -1, row = -1;
+    for (int i = 0; i < 2 * bw * bh; ++i) {
+        if (PixelOf(empty, i % (2 * bw), i / (2 * bw)) == packgen::LandingMarkColour()) {
+            m0 = std::min(m0, i % bw), m1 = std::max(m1, i % bw), row = i / (2 * bw);
+        }
+    }
+    ASSERT_GE(m1 - m0, 15) << "no room to drop a hook into the mark";
+    for (INT bob = 0, hx = m0 - 20; bob <= 8; hx = hx < m1 ? hx + 1 : (++bob, m0 - 20)) {
+        auto outside = [&](int x, int y) {
+            return PixelOf(g_img_hook[A], x, y) != packgen::kKey && (hx + x < m0 || hx + x > m1);
+        };
+        g_basketX = 100, g_basketY = 81 - bob, g_splashCount = g_strikeCount = 0;
+        g_hookX = 100 + 2 * bob + hx, g_hookY = g_basketY + row, g_hookedFish[0].active = 1;
+        ResolveCatch();
+        EXPECT_TRUE(g_splashCount == 3 || Count(0, 0, 19, 19, outside) > 0)
+            << "swell " << bob << ", hook " << hx;
     }
     // Ink: the dark water is dark wherever it is not clear, and clear in places; the light at
     // the hook is clear in its middle and dark at its corners.

@@ -70,6 +70,9 @@ Canvas DrawRoundBack();
 Canvas DrawFisherman();
 Canvas DrawBoatStrip();
 Canvas DrawBasket(bool full);
+// The one colour of the basket drawn only over its mouth: the columns where a dropped hook is
+// caught however the basket sways.
+std::uint8_t LandingMarkColour();
 Canvas DrawWave();
 Canvas DrawBottom();
 Canvas DrawExitButton();

@@ -303,6 +303,10 @@ const int kSwimW[6] = {63, 44, 44, 64, 37, 38};
 const int kSwimH[6] = {35, 34, 34, 36, 29, 23};
 const int kTakenW[8] = {44, 28, 38, 38, 25, 29, 66, 22};
 const int kTakenH[8] = {68, 37, 36, 68, 34, 34, 38, 22};
+// The hook's bend in a hooked catch's frame, and the length a hooked catch is drawn at: half
+// to three quarters of its frame.
+constexpr int kHookBendX = 17, kHookBendY = 25;
+constexpr double kTakenLength = 30.0;
 
 }  // namespace
 
@@ -343,19 +347,30 @@ Canvas DrawShellStrip(int kind) {
 }
 
 Canvas DrawTakenStrip(int kind) {
-    int w = kTakenW[kind], h = kTakenH[kind];
+    const int w = kTakenW[kind], h = kTakenH[kind];
+    // The game draws a hooked catch in a frame that starts 10 pixels left of and above the
+    // hook's picture, and that frame is large; drawn to its edges the catch would hide the
+    // fisherman and the basket it is dropped into. It hangs smaller, its mouth at the hook's
+    // bend, the rest of the frame clear.
+    const double scale = std::clamp(kTakenLength / std::max(w, h), 0.5, 0.75);
+    const int sw = int(w * scale), sh = int(h * scale);
+    const int dx = std::clamp(kHookBendX - sw / 2, 0, w - sw);
+    const int dy = std::clamp(kHookBendY - 3, 0, h - sh);
     Canvas c(2 * w, h);
     for (int frame = 0; frame < 2; ++frame) {
+        Canvas one(sw, sh);
         double bend = frame == 0 ? 0.22 : -0.22;
         if (kind < 6 && kind != 4) {
-            DrawFishFrame(c, frame * w, w, h, LookOf(kind), Pose::kHanging, bend);
+            DrawFishFrame(one, 0, sw, sh, LookOf(kind), Pose::kHanging, bend);
         } else if (kind == 4) {
-            DrawSquidFrame(c, frame * w, w, h, Pose::kHanging, frame);
+            DrawSquidFrame(one, 0, sw, sh, Pose::kHanging, frame);
         } else if (kind == 6) {
-            DrawCrabFrame(c, frame * w, w, h, frame, true);
+            DrawCrabFrame(one, 0, sw, sh, frame, true);
         } else {
-            DrawShellFrame(c, frame * w, w, h, frame == 1);
+            DrawShellFrame(one, 0, sw, sh, frame == 1);
         }
+        one.set(0, 0, kKey);
+        c.blit(one, 0, 0, sw, sh, frame * w + dx, dy, true);
     }
     c.set(0, 0, kKey);
     return c;

@@ -48,7 +48,12 @@ void DrawHead(Canvas& c, double cx, double cy, double rx, double ry, const Face&
             }
         }
     }
-    // Hair fringe or cap.
+    // Hair fringe or cap; under a peaked cap the hair shows at the temples.
+    if (f.cap) {
+        for (int side = -1; side <= 1; side += 2) {
+            c.ball(cx + side * rx * 0.86, cy - ry * 0.3, rx * 0.2, ry * 0.24, f.hair, 0.25, 0.7);
+        }
+    }
     if (f.cap || f.scarf) {
         for (int y = int(cy - ry * 1.1); y <= int(cy - ry * 0.35); ++y) {
             for (int x = int(cx - rx * 1.05); x <= int(cx + rx * 1.05); ++x) {
@@ -94,9 +99,15 @@ void DrawHead(Canvas& c, double cx, double cy, double rx, double ry, const Face&
         if (closed) {
             c.rect(int(x - rx * 0.15), int(ey), int(rx * 0.32) + 1, 1, ramp::kHair.at(0));
         } else {
+            // A round pupil; a glint inside it, never on its rim, where it would carve the
+            // pupil into a heart.
+            const int px = int(x + 0.3), py = int(ey + 0.3);
+            const double pr = rx * 0.11;
             c.ellipse(x, ey, rx * 0.17, ry * 0.13, ramp::kGrey.at(15));
-            c.ellipse(x + 0.3, ey + 0.3, rx * 0.1, ry * 0.1, ramp::kHair.at(1));
-            c.set(int(x), int(ey) - 1, ramp::kGrey.at(15));
+            c.ellipse(px + 0.5, py + 0.5, pr, pr * 1.05, ramp::kHair.at(0));
+            if (pr >= 2) {
+                c.set(px + 1, py - 1, ramp::kGrey.at(15));
+            }
         }
         // Brows.
         c.rect(int(x - rx * 0.18), int(ey - ry * 0.25), int(rx * 0.36) + 1, 1,
@@ -109,13 +120,21 @@ void DrawHead(Canvas& c, double cx, double cy, double rx, double ry, const Face&
     // Mouth.
     double my = cy + ry * 0.48;
     if (f.laugh) {
-        c.ellipse(cx, my + 1, rx * 0.3, ry * 0.16, ramp::kRed.at(2));
-        c.rect(int(cx - rx * 0.2), int(my - 1), int(rx * 0.4), 1, ramp::kGrey.at(15));
+        // An open grin: flat along the teeth, round below.
+        for (int y = int(my - 1); y <= int(my + ry * 0.2); ++y) {
+            for (int x = int(cx - rx * 0.4); x <= int(cx + rx * 0.4); ++x) {
+                double dx = (x + 0.5 - cx) / (rx * 0.36), dy = (y + 0.5 - my + 1) / (ry * 0.2);
+                if (dx * dx + dy * dy <= 1.0) {
+                    c.set(x, y, y < int(my) + 1 ? ramp::kGrey.at(15) : ramp::kRed.at(2));
+                }
+            }
+        }
     } else if (f.smile) {
-        for (int k = -3; k <= 3; ++k) {
-            int x = int(cx + k * rx * 0.09);
-            int y = int(my + (9 - k * k) * 0.12);
-            c.set(x, y, ramp::kRed.at(3));
+        // One unbroken curve, turned up at the corners.
+        for (int k = -4; k < 4; ++k) {
+            double a = k / 4.0, b = (k + 1) / 4.0;
+            c.line(int(cx + a * rx * 0.32), int(my + (1 - a * a) * ry * 0.1),
+                   int(cx + b * rx * 0.32), int(my + (1 - b * b) * ry * 0.1), ramp::kRed.at(2));
         }
     } else {
         c.rect(int(cx - rx * 0.2), int(my), int(rx * 0.4), 1, ramp::kRed.at(3));
@@ -294,21 +313,23 @@ const Angler kAnglers[3] = {
      "his grandfather's bamboo rod. The fish of the South Seas know him well: the snappers "
      "tease him, the striped reef fish dart away, and once, just once, he saw the golden "
      "fish flash under his boat. Today the sea is calm and the basket is empty. Lower the "
-     "hook, strike quickly, and drop every catch into the floating basket before your "
-     "strength runs out!",
+     "hook, strike quickly, and drop every catch between the posts of the floating basket, "
+     "through its yellow rim, before your strength runs out!",
      153},
     {"Mira",
      {"Age: 26", "Home: Reef Point", "Boat: Gull", "Rod: carbon"},
      "Favourite: striped reef fish",
      "Mira mends nets at Reef Point and fishes at dawn. She knows where the striped fish "
-     "gather and laughs at the crabs that nip her line. Her basket drifts, so chase it!",
+     "gather and laughs at the crabs that nip her line. Her basket drifts, so chase it! "
+     "She has never missed a strike.",
      76},
     {"Old Oren",
      {"Age: 68", "Home: Cape Gale", "Boat: Albatross", "Rod: oak"},
      "Favourite: the golden fish",
      "Old Oren has fished these waters for fifty years and tells more tall tales than he "
      "lands fish. His basket never stops moving, but his eye is sharp: beware the ink fish "
-     "that clouds the water, and hope for the scallop that makes every fish hold still.",
+     "that clouds the water, and hope for the scallop that makes every fish hold still. "
+     "Some say he once hooked the moon.",
      105},
 };
 
@@ -397,8 +418,11 @@ Canvas DrawStory() {
                          lines.size(), capacity);
             lines.resize(std::size_t(capacity));
         }
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            DrawText(c, 5, start[k] + 11 + int(i) * lineGap, lines[i], st);
+        // The story scrolls up to its last row and then starts over: the lines are spread down
+        // to that row, so the text runs until the window has nothing left to show.
+        const int last = int(lines.size()) - 1, span = kAnglers[k].storyRows - 4 - 11;
+        for (int i = 0; i <= last; ++i) {
+            DrawText(c, 5, start[k] + 11 + (last > 0 ? i * span / last : 0), lines[i], st);
         }
     }
     c.set(0, 0, kKey);

@@ -168,19 +168,19 @@ void DrawFishermanFrame(Canvas& c, int ox, bool cheer) {
         c.thickLine(ox + 24, 30, ox + 45, 8, 1.4, ramp::kWood.at(3));
     }
     S(45, cheer ? 6 : 8, ramp::kRed.at(8));
-    // Torso: a striped shirt, standing at the gunwale (rows below 37 belong to the boat).
+    // Torso: the teal shirt with a white collar the intro's portrait and the energy icon wear,
+    // standing at the gunwale (rows below 37 belong to the boat).
     for (int y = 19; y <= 36; ++y) {
         int half = y < 22 ? 5 + (y - 19) : 8;
         for (int x = 17 - half; x <= 17 + half; ++x) {
-            bool stripe = (y / 3) % 2 == 0;
             double t = 0.75 - 0.35 * (x - (17 - half)) / (2.0 * half);
-            S(x, y,
-              stripe ? ramp::kGrey.dither(0.95 - 0.2 * (1 - t), x, y)
-                     : ramp::kNavy.dither(t, x, y));
+            S(x, y, ramp::kTeal.dither(t, x, y));
         }
     }
-    // Head, face to the right.
+    c.polygon({{ox + 15.0, 19}, {ox + 18.0, 23}, {ox + 21.0, 19}}, ramp::kGrey.at(15));
+    // Head, face to the right, brown hair at the nape.
     c.ball(ox + 18, 13, 5.5, 6, ramp::kSkin, 0.35, 1.0);
+    c.ball(ox + 13.5, 11.5, 2, 3, ramp::kHair, 0.3, 0.7);
     S(21, 12, ramp::kGrey.at(0));  // eye
     S(23, 14, ramp::kSkin.at(2));  // nose
     if (cheer) {
@@ -191,20 +191,24 @@ void DrawFishermanFrame(Canvas& c, int ox, bool cheer) {
         S(20, 16, ramp::kSkin.at(1));
         S(21, 16, ramp::kSkin.at(1));
     }
-    // Straw hat with a red band.
-    c.ellipse(ox + 17, 8.5, 9.5, 2.2, ramp::kGold.at(8));
-    c.ball(ox + 17, 6.5, 5.5, 3.8, ramp::kGold, 0.5, 0.95);
-    c.rect(ox + 12, 8, 11, 1, ramp::kRed.at(6));
+    // The red cap with its gold badge, the peak forward over the face.
+    c.paint(ox + 11, 4, 14, 6, [&](int x, int y) {
+        double dx = (x + 0.5 - ox - 17.5) / 6.3, dy = (y + 0.5 - 10.0) / 5.5;
+        return dx * dx + dy * dy <= 1.0 ? ramp::kRed.dither(0.65 - 0.25 * dx, x, y) : c.get(x, y);
+    });
+    c.rect(ox + 18, 9, 8, 2, ramp::kRed.at(3));
+    S(16, 6, ramp::kGold.at(10));
+    S(17, 6, ramp::kGold.at(8));
     // Arms.
     if (cheer) {
-        c.thickLine(ox + 12, 21, ox + 5, 9, 3, ramp::kNavy.at(4));  // free arm up, waving
+        c.thickLine(ox + 12, 21, ox + 5, 9, 3, ramp::kTeal.at(4));  // free arm up, waving
         c.ball(ox + 5, 7, 2.2, 2.2, ramp::kSkin, 0.4, 1.0);
-        c.thickLine(ox + 22, 22, ox + 27, 26, 3, ramp::kNavy.at(4));
+        c.thickLine(ox + 22, 22, ox + 27, 26, 3, ramp::kTeal.at(4));
         c.ball(ox + 27, 26, 2, 2, ramp::kSkin, 0.4, 1.0);
     } else {
-        c.thickLine(ox + 21, 22, ox + 25, 29, 3, ramp::kNavy.at(4));
+        c.thickLine(ox + 21, 22, ox + 25, 29, 3, ramp::kTeal.at(4));
         c.ball(ox + 25, 29, 2, 2, ramp::kSkin, 0.4, 1.0);
-        c.thickLine(ox + 12, 22, ox + 20, 31, 3, ramp::kNavy.at(3));
+        c.thickLine(ox + 12, 22, ox + 20, 31, 3, ramp::kTeal.at(2));
         c.ball(ox + 21, 31, 2, 2, ramp::kSkin, 0.4, 1.0);
     }
     c.outline(ox, 0, 47, 37, ramp::kHair.at(0));
@@ -224,42 +228,65 @@ Canvas DrawFisherman() {
 
 namespace {
 
+// Where a dropped hook is caught: its picture's left edge 10 to 35 pixels right of the basket's
+// x and its top 30 to 60 rows below the basket's top. On easy the basket is drawn up to 16
+// pixels right of that x as it sways with the swell, so the mouth marks only the columns that
+// catch at every sway: a hook whose ink (columns 2 to 12 of its picture) lies between the
+// posts, within the yellow rim, is caught once its eye has dropped to the rim's lowest row.
+constexpr int kMouthLeft = 12, kMouthRight = 31, kRimTop = 28, kRimBottom = 30;
+constexpr double kBasketMiddle = 23.0;
+
 // One basket frame; `headingRight` turns its pennant, `fish` fills it (0 none, 1 or 2 the two
 // wobble poses).
 void DrawBasketFrame(Canvas& c, int ox, bool headingRight, int fish) {
     Canvas f(55, 60);
-    int tilt = fish == 2 ? 1 : 0;
-    // Pennant on a stick, streaming away from the heading.
-    f.rect(27, 3, 1, 28, ramp::kWood.at(4));
-    std::vector<Point> flag = headingRight ? std::vector<Point>{{27, 3}, {15, 7}, {27, 11}}
-                                           : std::vector<Point>{{28, 3}, {40, 7}, {28, 11}};
-    f.polygon(flag, ramp::kRed.at(7));
-    // Fish in the basket stick out of the opening.
+    const int tilt = fish == 2 ? 1 : 0, mid = (kMouthLeft + kMouthRight) / 2;
+    // Fish in the basket stick out of the mouth, between the posts.
     if (fish) {
-        f.ball(20 - tilt, 27, 5, 8, ramp::kSea, 0.4, 0.9);
-        f.polygon({{17.0 - tilt, 20}, {13.0 - tilt, 14}, {22.0 - tilt, 17}}, ramp::kSea.at(10));
-        f.ball(34 + tilt, 27, 4, 7, ramp::kRed, 0.4, 0.9);
-        f.polygon({{35.0 + tilt, 20}, {40.0 + tilt, 15}, {31.0 + tilt, 17}}, ramp::kRed.at(7));
-        f.ball(27, 29, 4, 6, ramp::kGold, 0.4, 0.95);
+        f.ball(mid - 5 - tilt, 24, 4, 7, ramp::kSea, 0.4, 0.9);
+        f.polygon({{mid - 7.0 - tilt, 18}, {mid - 10.0 - tilt, 13}, {mid - 3.0 - tilt, 16}},
+                  ramp::kSea.at(10));
+        f.ball(mid + 6 + tilt, 24, 3.5, 6, ramp::kRed, 0.4, 0.9);
+        f.polygon({{mid + 7.0 + tilt, 18}, {mid + 10.0 + tilt, 14}, {mid + 3.0 + tilt, 16}},
+                  ramp::kRed.at(7));
+        f.ball(mid, 26, 3.5, 5, ramp::kGold, 0.4, 0.95);
     }
     // Wicker body, narrowing to the bottom.
-    for (int y = 31; y < 57; ++y) {
-        double fy = (y - 31) / 26.0;
+    for (int y = kRimBottom + 1; y < 57; ++y) {
+        double fy = (y - kRimBottom - 1) / 26.0;
         int half = int(19 - 6 * fy * fy);
-        for (int x = 27 - half; x <= 27 + half; ++x) {
+        for (int x = int(kBasketMiddle) - half; x <= int(kBasketMiddle) + half; ++x) {
             bool weave = ((x + (y / 3) * 2) / 3 + y / 3) % 2 == 0;
-            double t = 0.7 - 0.4 * std::fabs(x - 24.0) / half - 0.15 * fy + (weave ? 0.12 : 0);
-            f.set(x, y + tilt * (x > 27 ? 1 : 0), ramp::kWood.dither(t, x, y));
+            double t = 0.7 - 0.4 * std::fabs(x - kBasketMiddle + 3) / half - 0.15 * fy +
+                       (weave ? 0.12 : 0);
+            f.set(x, y + tilt * (x > kBasketMiddle ? 1 : 0), ramp::kWood.dither(t, x, y));
         }
     }
-    // The dark mouth of the basket (the landing opening) and its rim.
+    f.rect(int(kBasketMiddle) - 19, kRimBottom, 39, 2, ramp::kWood.at(9));
     if (!fish) {
-        f.ellipse(27, 31, 17, 3.2, ramp::kWood.at(1));
+        f.rect(kMouthLeft, kRimBottom + 1, kMouthRight - kMouthLeft + 1, 3, ramp::kWood.at(0));
     }
-    f.rect(9, 30 + tilt, 37, 2, ramp::kWood.at(9));
+    // The landing mark: a bright rim over exactly the catching columns, and a marker post either
+    // side whose tops stand clear above the fisherman's head at every swell.
+    f.rect(kMouthLeft, kRimTop, kMouthRight - kMouthLeft + 1, kRimBottom - kRimTop + 1,
+           LandingMarkColour());
+    for (int x : {kMouthLeft - 2, kMouthRight + 1}) {
+        for (int y = 4; y <= kRimBottom + 2; ++y) {
+            f.rect(x, y, 2, 1, (y / 3) % 2 ? ramp::kGrey.at(15) : ramp::kRed.at(6));
+        }
+        f.ball(x + 1, 3, 2.5, 2.5, ramp::kRed, 0.45, 1.0);
+    }
+    // Pennant on the trailing post, streaming away from the heading.
+    std::vector<Point> flag = headingRight ? std::vector<Point>{{kMouthLeft - 2.0, 6},
+                                                                {kMouthLeft - 11.0, 9},
+                                                                {kMouthLeft - 2.0, 12}}
+                                           : std::vector<Point>{{kMouthRight + 3.0, 6},
+                                                                {kMouthRight + 12.0, 9},
+                                                                {kMouthRight + 3.0, 12}};
+    f.polygon(flag, ramp::kRed.at(7));
     // A red and white float ring around the middle.
-    for (int x = 5; x <= 49; ++x) {
-        bool red = ((x - 5) / 6) % 2 == 0;
+    for (int x = int(kBasketMiddle) - 22; x <= int(kBasketMiddle) + 22; ++x) {
+        bool red = ((x - int(kBasketMiddle) + 22) / 6) % 2 == 0;
         for (int y = 41; y <= 45; ++y) {
             double t = 0.9 - 0.12 * std::fabs(y - 42.5);
             f.set(x, y, red ? ramp::kRed.dither(t - 0.25, x, y) : ramp::kGrey.dither(t, x, y));
@@ -270,6 +297,10 @@ void DrawBasketFrame(Canvas& c, int ox, bool headingRight, int fish) {
 }
 
 }  // namespace
+
+std::uint8_t LandingMarkColour() {
+    return ramp::kYellow.at(4);
+}
 
 Canvas DrawBasket(bool full) {
     if (!full) {
@@ -400,17 +431,24 @@ Canvas DrawEnergyMan() {
     Canvas c(42, 27);
     for (int k = 0; k < 2; ++k) {
         int ox = 21 * k;
-        // A small angler cheering the energy on: cap, face, arms by frame.
-        c.ball(ox + 10.5, 10, 6, 6.5, ramp::kSkin, 0.35, 1.0);
-        c.ellipse(ox + 10.5, 5, 7.5, 2, ramp::kRed.at(7));
-        c.ball(ox + 10.5, 4, 5, 3, ramp::kRed, 0.4, 0.8);
+        // The round's angler cheering the energy on: brown hair, the red cap with its gold
+        // badge and its peak to the side, a friendly smile, the teal shirt with a white collar.
+        c.ball(ox + 10.5, 9, 6.8, 5.5, ramp::kHair, 0.3, 0.7);
+        c.ball(ox + 10.5, 10.5, 6, 6.2, ramp::kSkin, 0.35, 1.0);
+        c.ball(ox + 10.5, 5, 6.2, 3.6, ramp::kRed, 0.4, 0.85);
+        c.rect(ox + 5, 7, 15, 1, ramp::kRed.at(3));
+        c.rect(ox + 10, 3, 2, 1, ramp::kGold.at(10));
         c.set(ox + 8, 10, ramp::kGrey.at(0));
         c.set(ox + 13, 10, ramp::kGrey.at(0));
-        c.rect(ox + 9, 13, 4, 1, ramp::kRed.at(3));
+        c.set(ox + 8, 13, ramp::kRed.at(3));
+        c.rect(ox + 9, 14, 4, 1, ramp::kRed.at(3));
+        c.set(ox + 13, 13, ramp::kRed.at(3));
         for (int y = 17; y < 26; ++y) {
             int half = 3 + (y - 17) / 3;
-            c.rect(ox + 11 - half, y, 2 * half, 1, ramp::kNavy.dither(0.7, ox, y));
+            c.rect(ox + 11 - half, y, 2 * half, 1, ramp::kTeal.dither(0.6, ox, y));
         }
+        c.rect(ox + 9, 17, 4, 1, ramp::kGrey.at(15));
+        c.rect(ox + 10, 18, 2, 1, ramp::kGrey.at(15));
         if (k == 0) {
             c.thickLine(ox + 6, 19, ox + 2, 24, 2, ramp::kSkin.at(5));
             c.thickLine(ox + 15, 19, ox + 19, 24, 2, ramp::kSkin.at(5));

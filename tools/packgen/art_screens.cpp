@@ -143,6 +143,12 @@ Canvas DrawTitleFlag() {
 
 namespace {
 
+struct Board {
+    int x, y, w, h;
+};
+
+constexpr Board kGroundBoard{8, 48, 224, 114}, kDifficultyBoard{80, 170, 120, 99};
+
 struct MenuLine {
     const char* id;
     const char* label;
@@ -182,8 +188,9 @@ Canvas DrawMenu(const char* lit) {
     title.shadowColour = Colour(ramp::kWood.at(0));
     DrawTextIn(c, 40, 6, 160, 34, "Options", title);
     // Two parchment boards: fishing grounds and difficulty.
-    DrawPanel(c, 8, 48, 224, 114, ramp::kPaper, 6);
-    DrawPanel(c, 80, 170, 120, 99, ramp::kPaper, 6);
+    for (const Board& b : {kGroundBoard, kDifficultyBoard}) {
+        DrawPanel(c, b.x, b.y, b.w, b.h, ramp::kPaper, 6);
+    }
     TextStyle head = Lettering(12, Colour(ramp::kWood.at(1)));
     DrawTextIn(c, 8, 54, 224, 16, "Fishing ground", head);
     DrawTextIn(c, 80, 175, 120, 16, "Difficulty", head);
@@ -193,8 +200,12 @@ Canvas DrawMenu(const char* lit) {
         bool lit = on == m.id;
         if (lit) {
             // A glowing band inside the highlight picture, inset so it never reaches the
-            // neighbouring pictures' rectangles.
-            int bx = m.hx + 3, by = m.hy + 2, bw = m.hw - 6, bh = m.hh - 4;
+            // neighbouring pictures' rectangles, and inside its board's rim, centred on it.
+            const Board& p = m.area.top > 170 ? kDifficultyBoard : kGroundBoard;
+            const int mid2 = 2 * p.x + p.w - 1;  // twice the board's middle column
+            int bx = std::max(m.hx + 3, mid2 - std::min(m.hx + m.hw - 4, p.x + p.w - 3));
+            int bw = mid2 - 2 * bx + 1, by = m.hy + 2;
+            int bh = std::min(m.hy + m.hh - 3, p.y + p.h - 3) - by + 1;
             c.roundRect(bx, by, bw, bh, 6, ramp::kGold.at(3));
             c.paint(bx + 1, by + 1, bw - 2, bh - 2, [&](int x, int y) {
                 std::uint8_t cur = c.get(x, y);
@@ -219,6 +230,15 @@ Canvas DrawMenu(const char* lit) {
                       ramp::kRed.at(7));
             c.ellipse(a.left - 11.0, cy, 3.5, 2.5, ramp::kRed.at(7));
         }
+    }
+    // Whatever is chosen here, Go sends this edition's trips to the South Seas on easy: a note
+    // beside the difficulty board says so.
+    DrawPanel(c, 4, 182, 72, 76, ramp::kPaper, 5);
+    TextStyle note = Lettering(10, Colour(ramp::kNavy.at(1)), false);
+    const char* noteLines[] = {"In this edition", "every trip", "starts in the", "South Seas,",
+                               "on Easy."};
+    for (int i = 0; i < 5; ++i) {
+        DrawText(c, 40 - Advance(noteLines[i], note) / 2, 196 + 13 * i, noteLines[i], note);
     }
     // Buttons, exactly over their stylus areas.
     DrawMenuButton(c, MENU_BACK_BUTTON, "Back", ramp::kWood, on == "back");
@@ -301,7 +321,9 @@ Canvas DrawEndScreen() {
 
 Canvas DrawGroundBackdrop(int ground) {
     Canvas c(240, 293);
-    const char* name = ground == 1 ? "Pacific" : (ground == 2 ? "South Seas" : "Amazon");
+    // The South Seas picture is also the loading screen, the first thing a player sees: it
+    // carries the game's name, not a ground's.
+    const char* name = ground == 1 ? "Pacific" : (ground == 2 ? "Redizor" : "Amazon");
     if (ground == 3) {
         // A jungle river: green banks, brown water.
         DrawSky(c, 0, 0, 240, 110, 0.15, 0.8);
