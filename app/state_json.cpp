@@ -1,5 +1,5 @@
 // The game's state as one JSON object, for the headless runner's traces.
-#include <sstream>
+#include <charconv>
 
 #include "app/input.h"
 #include "app/shell.h"
@@ -19,11 +19,24 @@ int GameScreenState() {
     return g_screen;
 }
 
+void AppendJsonNumber(std::string& out, long long value) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 std::string GameStateJson() {
-    std::ostringstream out;
+    std::string out;
+    AppendGameStateJson(out);
+    return out;
+}
+
+void AppendGameStateJson(std::string& out) {
     bool first = true;
     auto field = [&](const char* name, long long value) {
-        out << (first ? "{" : ", ") << '"' << name << "\": " << value;
+        out += first ? "{\"" : ", \"";
+        out += name;
+        out += "\": ";
+        AppendJsonNumber(out, value);
         first = false;
     };
 #define REDIZOR_FIELD(name) field(#name, static_cast<long long>(name))
@@ -85,25 +98,26 @@ std::string GameStateJson() {
     REDIZOR_FIELD(g_scoreShown);
 #undef REDIZOR_FIELD
     auto table = [&](const char* name, const FishSlot* slots, int count, bool hooked) {
-        out << ", \"" << name << "\": [";
+        out += ", \"";
+        out += name;
+        out += "\": [";
         for (int i = 0; i < count; ++i) {
             const FishSlot& f = slots[i];
-            out << (i ? ", [" : "[") << f.active;
-            if (!hooked) {
-                out << ", " << f.direction;
+            out += i ? ", [" : "[";
+            AppendJsonNumber(out, f.active);
+            const long long rest[] = {f.direction, f.kind,   f.frameX, f.x,   f.y,
+                                      f.width,     f.height, f.hitX,   f.hitY};
+            // A hooked fish has no heading and is hooked where it is drawn.
+            for (std::size_t n = hooked ? 1 : 0; n < (hooked ? 7 : 9); ++n) {
+                out += ", ";
+                AppendJsonNumber(out, rest[n]);
             }
-            out << ", " << int{f.kind} << ", " << f.frameX << ", " << f.x << ", " << f.y << ", "
-                << f.width << ", " << f.height;
-            if (!hooked) {
-                out << ", " << f.hitX << ", " << f.hitY;
-            }
-            out << "]";
+            out += "]";
         }
-        out << "]";
+        out += "]";
     };
     table("g_swimFish", g_swimFish, SWIM_SLOTS, false);
     table("g_bottomFish", g_bottomFish, BOTTOM_SLOTS, false);
     table("g_hookedFish", g_hookedFish, HOOKED_SLOTS, true);
-    out << "}";
-    return out.str();
+    out += "}";
 }

@@ -68,8 +68,12 @@ public:
 
     void LoopStarting() override {
         if (trace) {
-            trace << "{\"trace\": 1, \"passMs\": " << config.passMs
-                  << ", \"state\": " << GameStateJson() << "}\n";
+            line = "{\"trace\": 1, \"passMs\": ";
+            AppendJsonNumber(line, config.passMs);
+            line += ", \"state\": ";
+            AppendGameStateJson(line);
+            line += "}\n";
+            trace.write(line.data(), static_cast<std::streamsize>(line.size()));
         }
         BeginPass();
     }
@@ -118,30 +122,46 @@ private:
         dispatched = false;
     }
 
+    // Built in one reused buffer and written at once: a long replay writes a line every pass.
     void WriteTraceLine() {
-        trace << "{\"pass\": " << pass << ", \"t\": " << passStart << ", \"handler\": " << handler
-              << ", \"presents\": [";
+        line = "{\"pass\": ";
+        AppendJsonNumber(line, pass);
+        line += ", \"t\": ";
+        AppendJsonNumber(line, passStart);
+        line += ", \"handler\": ";
+        AppendJsonNumber(line, handler);
+        line += ", \"presents\": [";
         for (std::size_t i = 0; i < presents.size(); ++i) {
-            trace << (i ? ", " : "") << presents[i];
+            line += i ? ", " : "";
+            AppendJsonNumber(line, presents[i]);
         }
-        trace << "], \"cues\": [";
+        line += "], \"cues\": [";
         for (std::size_t i = 0; i < cues.size(); ++i) {
-            trace << (i ? ", " : "") << JsonString(CueName(cues[i]));
+            line += i ? ", " : "";
+            line += JsonString(CueName(cues[i]));
         }
-        trace << "], \"msg\": ";
+        line += "], \"msg\": ";
         if (!dispatched) {
-            trace << "null";
+            line += "null";
         } else {
-            trace << "{\"message\": " << lastMessage.message
-                  << ", \"wParam\": " << lastMessage.wParam
-                  << ", \"lParam\": " << static_cast<long long>(lastMessage.lParam) << "}";
+            line += "{\"message\": ";
+            AppendJsonNumber(line, lastMessage.message);
+            line += ", \"wParam\": ";
+            AppendJsonNumber(line, static_cast<long long>(lastMessage.wParam));
+            line += ", \"lParam\": ";
+            AppendJsonNumber(line, static_cast<long long>(lastMessage.lParam));
+            line += "}";
         }
-        trace << ", \"state\": " << GameStateJson() << "}\n";
+        line += ", \"state\": ";
+        AppendGameStateJson(line);
+        line += "}\n";
+        trace.write(line.data(), static_cast<std::streamsize>(line.size()));
     }
 
     RunnerConfig config;
     std::vector<long> shots;
     std::ofstream trace;
+    std::string line;
     long pass = 0;
     bool closeRequested = false;
     DWORD passStart = 0;
