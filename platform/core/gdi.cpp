@@ -194,13 +194,35 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, in
     if (bmp.bitsPerPixel != 8) {
         return TRUE;  // only 8-bit pictures are shown; other depths draw nothing
     }
+    if (x0 >= x1 || y0 >= y1) {
+        return TRUE;
+    }
+    std::uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) {
+        colours[i] = ToRgb(bmp.palette[i]);
+    }
+    // Indices are copied as they are while the picture shares the frame's palette. A picture
+    // covering the whole window brings its own; any other with a palette of its own turns the
+    // window to colours, so that what is already there keeps its colours too.
+    if (!surface.Indexed() || !std::equal(colours, colours + 256, surface.palette)) {
+        if (x0 == 0 && y0 == 0 && x1 == surface.width && y1 == surface.height) {
+            surface.UseIndices(colours);
+        } else {
+            surface.UseColours();
+        }
+    }
     for (int dy = y0; dy < y1; ++dy) {
         int sy = dy - y + srcY;
-        const BYTE* row =
-            bmp.pixels.data() + static_cast<std::size_t>(bmp.height - 1 - sy) * bmp.stride;
-        std::uint32_t* out = surface.pixels.data() + static_cast<std::size_t>(dy) * surface.width;
-        for (int dx = x0; dx < x1; ++dx) {
-            out[dx] = ToRgb(bmp.palette[row[dx - x + srcX]]);
+        const BYTE* in = bmp.pixels.data() +
+                         static_cast<std::size_t>(bmp.height - 1 - sy) * bmp.stride +
+                         (x0 - x + srcX);
+        std::size_t at = static_cast<std::size_t>(dy) * surface.width + x0;
+        if (surface.Indexed()) {
+            std::memcpy(surface.indices.data() + at, in, static_cast<std::size_t>(x1 - x0));
+        } else {
+            for (int i = 0; i < x1 - x0; ++i) {
+                surface.colours[at + i] = colours[in[i]];
+            }
         }
     }
     return TRUE;

@@ -15,6 +15,28 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::uint32_t kTextColour = 0x00000000u;  // black
+constexpr std::uint32_t kFillColour = 0x00FFFFFFu;  // white, behind opaque text
+
+// One colour put on the window: its palette index while the window keeps indices.
+struct Ink {
+    std::uint32_t colour;
+    int index;  // -1 when the window's palette lacks the colour
+
+    Ink(const platform::Surface& s, std::uint32_t c) : colour(c), index(-1) {
+        const std::uint32_t* found = std::find(std::begin(s.palette), std::end(s.palette), c);
+        if (found != std::end(s.palette)) {
+            index = static_cast<int>(found - s.palette);
+        }
+    }
+    void Put(platform::Surface& s, int x, int y) const {
+        const std::size_t i = static_cast<std::size_t>(y) * s.width + x;
+        if (s.Indexed()) {
+            s.indices[i] = static_cast<std::uint8_t>(index);
+        } else {
+            s.colours[i] = colour;
+        }
+    }
+};
 
 struct Placed {
     char32_t codepoint;
@@ -84,18 +106,19 @@ RECT Clip(const RECT& rect, const platform::Surface& s) {
                 std::min<LONG>(rect.right, s.width), std::min<LONG>(rect.bottom, s.height)};
 }
 
-void FillWhite(platform::Surface& s, const RECT& clip, int left, int top, int width, int height) {
+void Fill(platform::Surface& s, const Ink& ink, const RECT& clip, int left, int top, int width,
+          int height) {
     int x0 = std::max<int>(clip.left, left), x1 = std::min<int>(clip.right, left + width);
     int y0 = std::max<int>(clip.top, top), y1 = std::min<int>(clip.bottom, top + height);
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            s.pixels[static_cast<std::size_t>(y) * s.width + x] = 0x00FFFFFFu;
+            ink.Put(s, x, y);
         }
     }
 }
 
-void DrawGlyph(platform::Surface& s, const RECT& clip, const platform::Glyph& g, int originX,
-               int baseline) {
+void DrawGlyph(platform::Surface& s, const Ink& ink, const RECT& clip, const platform::Glyph& g,
+               int originX, int baseline) {
     for (int gy = 0; gy < g.height; ++gy) {
         int y = baseline + g.yoff + gy;
         if (y < clip.top || y >= clip.bottom) {
@@ -105,7 +128,7 @@ void DrawGlyph(platform::Surface& s, const RECT& clip, const platform::Glyph& g,
             int x = originX + g.xoff + gx;
             if (g.ink[static_cast<std::size_t>(gy) * g.width + gx] != 0 && x >= clip.left &&
                 x < clip.right) {
-                s.pixels[static_cast<std::size_t>(y) * s.width + x] = kTextColour;
+                ink.Put(s, x, y);
             }
         }
     }
@@ -162,12 +185,17 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
     if (clip.left >= clip.right || clip.top >= clip.bottom) {
         return lineHeight;
     }
-    if (dc->bkMode != TRANSPARENT) {
-        FillWhite(surface, clip, rect->left, rect->top, WidthOf(layout.width), lineHeight);
+    const bool opaque = dc->bkMode != TRANSPARENT;
+    const Ink ink(surface, kTextColour), fill(surface, kFillColour);
+    if (ink.index < 0 || (opaque && fill.index < 0)) {
+        surface.UseColours();
+    }
+    if (opaque) {
+        Fill(surface, fill, clip, rect->left, rect->top, WidthOf(layout.width), lineHeight);
     }
     const int baseline = rect->top + platform::FontAscent();
     for (const Placed& p : layout.chars) {
-        DrawGlyph(surface, clip, platform::FontGlyph(p.codepoint),
+        DrawGlyph(surface, ink, clip, platform::FontGlyph(p.codepoint),
                   rect->left + static_cast<int>(std::lround(p.penX)), baseline);
     }
     return lineHeight;

@@ -218,8 +218,17 @@ private:
         if (texture_ == nullptr || surface.width != width_ || surface.height != height_) {
             return;
         }
-        SDL_UpdateTexture(texture_, nullptr, surface.pixels.data(),
-                          surface.width * static_cast<int>(sizeof(std::uint32_t)));
+        // The texture is 0x00RRGGBB too, so the surface's rows go straight into it.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
+            return;
+        }
+        for (int y = 0; y < surface.height; ++y) {
+            surface.ReadRow(y, reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(pixels) +
+                                                                std::size_t(y) * pitch));
+        }
+        SDL_UnlockTexture(texture_);
         Render();
     }
 

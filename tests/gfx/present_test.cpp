@@ -70,6 +70,29 @@ TEST_F(PresentTest, PlainCopyIsOneBlockFromTheTopLeftCorner) {
     EXPECT_EQ(steps, 1) << "a picture without pixels shows nothing";
 }
 
+// Over a frame, a picture of another palette shows its own colours and text its black and
+// white, which the frame's palette lacks, while the frame keeps its colours.
+TEST_F(PresentTest, OtherPalettesAndTextOverAFrameShowTheirOwnColours) {
+    auto other = test::MakePicture(
+        20, 10, [](int x, int) { return static_cast<BYTE>(x); }, 1);
+    HDC dc = GetDC(window);
+    PresentImage(picture.get(), dc, 0, 0, 240, 293);
+    PresentImage(other.get(), dc, 100, 0, 240, 293);
+    ReleaseDC(window, dc);
+    const platform::Surface& s = headless::Screen();
+    EXPECT_TRUE(s.At(105, 3) == Rgb(6) && s.At(99, 3) == Rgb(102) && s.At(120, 9) == Rgb(129));
+    EXPECT_TRUE(Present(picture.get(), 0, 293) && s.Indexed()) << "a whole frame: indices again";
+    dc = GetDC(window);
+    RECT line{0, 100, 240, 293};
+    DrawTextW(dc, u"Hello", -1, &line, DT_SINGLELINE);
+    ReleaseDC(window, dc);
+    int inked[2] = {0, 0};  // black, white
+    for (int x = 0; x < 240; ++x) {
+        inked[0] += s.At(x, 108) == 0, inked[1] += s.At(x, 108) == 0xFFFFFFu;
+    }
+    EXPECT_TRUE(inked[0] > 3 && inked[1] > 3 && s.At(200, 108) == Rgb(308 % 250));
+}
+
 TEST_F(PresentTest, RevealShowsEveryFifteenthRowInFifteenSteps) {
     EXPECT_EQ(Present(picture.get(), 77, 1), 1);  // y is not used
     EXPECT_TRUE(steps == 15 && faults == 0 && rowsPerCopy == 1);

@@ -143,10 +143,11 @@ TEST(RankingTest, RowsShowCleanedNamesAndScoresInTheirBoxes) {
         EXPECT_EQ(inked[0], 0);
         EXPECT_GT(inked[1], 500);
         // Every growing pass draws the rows again over themselves: that must change no pixel.
-        const std::vector<std::uint32_t> once = headless::Screen().pixels;
+        const std::vector<std::uint8_t> once = headless::Screen().indices;
         g_rankingPass = 10;
         RankingFrame();
-        EXPECT_TRUE(headless::Screen().pixels == once) << "a row drawn twice differs from once";
+        EXPECT_TRUE(!once.empty() && headless::Screen().indices == once)
+            << "a row drawn twice differs from once";
     });
 }
 
@@ -184,7 +185,7 @@ TEST(RankingTest, SampleNamesAreDrawnAsWrittenAndWhole) {
     OnTenthPass(test::DeviceDir(), [] {
         const auto& drawn = test::Log().texts;
         ASSERT_EQ(drawn.size(), 20u);
-        const std::vector<std::uint32_t> once = headless::Screen().pixels;
+        const std::vector<std::uint8_t> once = headless::Screen().indices;
         for (std::size_t i = 0; i < drawn.size(); i += 2) {
             const auto units = platform::ToUtf16(drawn[i].text);
             EXPECT_TRUE(std::regex_match(drawn[i].text, std::regex("[A-Z][a-z]{1,7} +")))
@@ -195,7 +196,8 @@ TEST(RankingTest, SampleNamesAreDrawnAsWrittenAndWhole) {
             DrawTextW(dc, units.data(), static_cast<int>(units.size()), &wide, DT_SINGLELINE);
             ReleaseDC(g_hWnd, dc);
         }
-        EXPECT_TRUE(headless::Screen().pixels == once) << "a name is cut by its box";
+        EXPECT_TRUE(!once.empty() && headless::Screen().indices == once)
+            << "a name is cut by its box";
     });
 }
 

@@ -8,9 +8,9 @@
 
 namespace test {
 
-// A w x h 8-bit picture whose pixel (x, y) is fill(x, y).
+// A w x h 8-bit picture whose pixel (x, y) is fill(x, y); its index i has others' i + s colour.
 template <typename T = Image>
-std::unique_ptr<T> MakePicture(int w, int h, const std::function<BYTE(int, int)>& fill) {
+std::unique_ptr<T> MakePicture(int w, int h, const std::function<BYTE(int, int)>& fill, int s = 0) {
     auto image = std::make_unique<T>();
     struct {
         BITMAPINFOHEADER header;
@@ -24,8 +24,9 @@ std::unique_ptr<T> MakePicture(int w, int h, const std::function<BYTE(int, int)>
     int stride = (w + 3) & ~3;
     info.header.biSizeImage = static_cast<DWORD>(stride * h);
     for (int i = 0; i < 256; ++i) {
+        const int c = (i + s) % 256;
         info.palette[i] =
-            RGBQUAD{static_cast<BYTE>(i), static_cast<BYTE>(255 - i), static_cast<BYTE>(i / 2), 0};
+            RGBQUAD{static_cast<BYTE>(c), static_cast<BYTE>(255 - c), static_cast<BYTE>(c / 2), 0};
     }
     std::vector<BYTE> pixels(static_cast<std::size_t>(stride * h), 0);
     for (int y = 0; y < h; ++y) {
