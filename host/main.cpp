@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
         config.scale = options.scale;
         config.fullscreen = options.fullscreen;
         config.framesPerSecond = options.framesPerSecond;
+        config.helpText = host::HelpCardText();
         if (!sdl::Install(config)) {
             return 1;
         }

@@ -161,6 +161,11 @@ std::string UsageText() {
            "\n"
            "Keys: arrow keys move the boat and the hook, Enter or Space strikes;\n"
            "the mouse is the stylus; F11 or Alt+Enter toggles full screen.\n"
+           "P (or Pause) pauses and resumes, M mutes and unmutes the sound, F1 shows\n"
+           "the keys and the goal. Tab shows or hides a stylus cursor: the arrow keys\n"
+           "then move it (a pixel per press, steadily when held) and Enter or Space taps\n"
+           "where it points, so every screen can be played from the keyboard. These keys\n"
+           "are the window's own: --record never writes them.\n"
            "\n"
            "Gamepad: d-pad or left stick move the boat and the hook, the south button (A)\n"
            "strikes. The north button (Y) or Back shows or hides a stylus cursor: the stick\n"
@@ -168,6 +173,17 @@ std::string UsageText() {
            "held) and A taps where it points. Pads may be plugged in and out while playing.\n"
            "\n"
            "The game waits while its window is unfocused or minimised.\n";
+}
+
+std::string HelpCardText() {
+    return "Catch as many fish as you can before the energy runs out: drop the hook on a fish,\n"
+           "strike, and land it in the basket.\n"
+           "\n"
+           "Arrow keys: move the boat and the hook. Enter or Space: strike.\n"
+           "Mouse or finger: the stylus, for the words and buttons on the screens.\n"
+           "Tab: a stylus cursor that the arrow keys move and Enter or Space taps with.\n"
+           "Gamepad: d-pad or stick and A; Y or Back shows the cursor.\n"
+           "P: pause. M: sound on or off. F11: full screen. F1: this help.\n";
 }
 
 }  // namespace host
