@@ -10,6 +10,7 @@
 
 #include "app/shell.h"
 #include "host/device_lookup.h"
+#include "host/help_card.h"
 #include "host/options.h"
 #include "host/recorder.h"
 #include "host/runner.h"

@@ -175,15 +175,4 @@ std::string UsageText() {
            "The game waits while its window is unfocused or minimised.\n";
 }
 
-std::string HelpCardText() {
-    return "Catch as many fish as you can before the energy runs out: drop the hook on a fish,\n"
-           "strike, and land it in the basket.\n"
-           "\n"
-           "Arrow keys: move the boat and the hook. Enter or Space: strike.\n"
-           "Mouse or finger: the stylus, for the words and buttons on the screens.\n"
-           "Tab: a stylus cursor that the arrow keys move and Enter or Space taps with.\n"
-           "Gamepad: d-pad or stick and A; Y or Back shows the cursor.\n"
-           "P: pause. M: sound on or off. F11: full screen. F1: this help.\n";
-}
-
 }  // namespace host

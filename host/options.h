@@ -29,7 +29,5 @@ struct Options {
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 // The text of --help.
 std::string UsageText();
-// What F1 shows in the window or the page: the goal and the controls, in a few lines.
-std::string HelpCardText();
 
 }  // namespace host

@@ -1,7 +1,7 @@
 // The program's entry in the browser: the web backend, the data pack preloaded at /device,
 // then the game's WinMain, as on the desktop.
 #include "app/shell.h"
-#include "host/options.h"
+#include "host/help_card.h"
 #include "platform/web/web_backend.h"
 #include "platform/window.h"
 
