@@ -152,8 +152,8 @@ TEST(SdlWindow, ShowsTheGameAndTakesItsInput) {
         Push(SDL_KEYDOWN, SDLK_p);
     });
     Passes(1);
-    resume.join();
     EXPECT_GE(SDL_GetTicks64() - pausedAt, 300u) << "no pause";
+    resume.join();
     EXPECT_EQ(shown(120, 146), 0x1EC33Cu);
 
     // F11 toggles full screen, and is no key of the game's. With no window manager to carry it
