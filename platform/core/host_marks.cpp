@@ -61,18 +61,19 @@ void DrawArt(Surface& picture, const char* const (&art)[kRows], int left, int to
 
 }  // namespace
 
-bool HasHostMarks(const InputState& input) {
-    return input.CursorShown() || input.Paused();
-}
-
-void DrawHostMarks(Surface& picture, const InputState& input) {
+const Surface& WithHostMarks(const Surface& frame, const InputState& input, Surface& scratch) {
+    if (!input.Paused() && !input.CursorShown()) {
+        return frame;
+    }
+    scratch = frame;
     if (input.Paused()) {
         constexpr int kWide = 13, kHigh = sizeof(kPaused) / sizeof(kPaused[0]);
-        DrawArt(picture, kPaused, (picture.width - kWide) / 2, (picture.height - kHigh) / 2);
+        DrawArt(scratch, kPaused, (scratch.width - kWide) / 2, (scratch.height - kHigh) / 2);
     }
     if (input.CursorShown()) {
-        DrawArt(picture, kArrow, input.CursorX(), input.CursorY());
+        DrawArt(scratch, kArrow, input.CursorX(), input.CursorY());
     }
+    return scratch;
 }
 
 }  // namespace platform

@@ -8,10 +8,8 @@
 
 namespace platform {
 
-// True when the input state asks for a mark: the picture shown is then a marked copy.
-bool HasHostMarks(const InputState& input);
-
-// Draws the marks the input state asks for onto picture, at client pixels.
-void DrawHostMarks(Surface& picture, const InputState& input);
+// The picture to show for frame: frame itself when the input state asks for no mark, else
+// scratch, made a copy of it with the marks drawn over it at client pixels.
+const Surface& WithHostMarks(const Surface& frame, const InputState& input, Surface& scratch);
 
 }  // namespace platform

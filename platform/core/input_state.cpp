@@ -118,7 +118,7 @@ void InputState::HostKeyPressed(HostKey key) {
     switch (key) {
         case HostKey::kPause:
             paused_ = !paused_;
-            cursorRedraw_ = true;  // the paused mark
+            redraw_ = true;  // the paused mark
             if (paused_) {
                 ReleaseAll();  // what is let go meanwhile would reach the game only on resume
             }
@@ -141,7 +141,7 @@ void InputState::HostKeyPressed(HostKey key) {
 void InputState::ToggleCursor() {
     ReleaseKeys();  // the arrows, Enter and Space change meaning
     cursorShown_ = !cursorShown_;
-    cursorRedraw_ = true;
+    redraw_ = true;
     Sync();
 }
 
@@ -170,7 +170,7 @@ int InputState::CursorY() const {
 }
 
 bool InputState::TakeRedraw() {
-    return std::exchange(cursorRedraw_, false);
+    return std::exchange(redraw_, false);
 }
 
 bool InputState::DirectionHeld(Direction d) const {
@@ -231,7 +231,7 @@ void InputState::MoveCursorTo(double x, double y) {
     // Just short of the far edge, so the pixel under it stays inside the client area.
     cursorX_ = std::clamp(x, 0.0, kClientWidth - 1e-6);
     cursorY_ = std::clamp(y, 0.0, kClientHeight - 1e-6);
-    cursorRedraw_ |= CursorX() != oldX || CursorY() != oldY;
+    redraw_ |= CursorX() != oldX || CursorY() != oldY;
 }
 
 void InputState::Nudge(Direction d) {
@@ -297,7 +297,7 @@ void InputState::PadRemoved(int id) {
     Sync();
     if (pads_.empty() && cursorShown_) {
         cursorShown_ = false;  // no pad left to move it
-        cursorRedraw_ = true;
+        redraw_ = true;
     }
 }
 

@@ -8,7 +8,8 @@
 // its south button the action key; the screens around the round want the stylus, so the north
 // button or Back shows a cursor instead, which the stick and d-pad move and the south button
 // taps with; while it is shown the direction keys stay up. Tab shows it for the keyboard too:
-// the arrows then move it as the d-pad does, Enter or Space taps.
+// the arrows then move it as the d-pad does, Enter or Space taps (showing or hiding it lets go
+// of what the keyboard holds, whose keys change meaning).
 //
 // A few keys are the host's own and never the game's, so that a recorded session replays the
 // same with or without them: P or Pause pauses (the backend waits as for an unfocused window,
@@ -133,7 +134,7 @@ private:
     bool paused_ = false;
     bool muted_ = false;
     double cursorX_, cursorY_;
-    bool cursorRedraw_ = false;
+    bool redraw_ = false;
     bool advanced_ = false;
     std::uint64_t lastAdvanceMs_ = 0;
 };

@@ -239,13 +239,8 @@ private:
         if (renderer_ == nullptr || frame_.width != width_) {
             return;
         }
-        const platform::Surface* shown = &frame_;
-        if (platform::HasHostMarks(input_)) {
-            marked_ = frame_;
-            platform::DrawHostMarks(marked_, input_);
-            shown = &marked_;
-        }
-        SDL_UpdateTexture(texture_, nullptr, shown->pixels.data(),
+        const platform::Surface& shown = platform::WithHostMarks(frame_, input_, marked_);
+        SDL_UpdateTexture(texture_, nullptr, shown.pixels.data(),
                           width_ * static_cast<int>(sizeof(std::uint32_t)));
         // The bars around the centred picture when the window is larger than a whole factor.
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

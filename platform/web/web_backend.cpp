@@ -171,14 +171,9 @@ private:
     }
 
     void ShowMarked() {
-        const platform::Surface* shown = &frame_;
-        if (platform::HasHostMarks(input_)) {
-            marked_ = frame_;
-            platform::DrawHostMarks(marked_, input_);
-            shown = &marked_;
-        }
-        ToCanvasPixels(*shown, rgba_);
-        redizor_show_frame(rgba_.data(), shown->width, shown->height);
+        const platform::Surface& shown = platform::WithHostMarks(frame_, input_, marked_);
+        ToCanvasPixels(shown, rgba_);
+        redizor_show_frame(rgba_.data(), shown.width, shown.height);
     }
 
     // The browser's turn: its events come in meanwhile; then a cursor being steered moves.
