@@ -10,6 +10,7 @@
 
 #include "app/shell.h"
 #include "host/device_lookup.h"
+#include "host/help_card.h"
 #include "host/options.h"
 #include "host/recorder.h"
 #include "host/runner.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
         config.scale = options.scale;
         config.fullscreen = options.fullscreen;
         config.framesPerSecond = options.framesPerSecond;
+        config.helpText = host::HelpCardText();
         if (!sdl::Install(config)) {
             return 1;
         }

@@ -6,9 +6,10 @@ namespace platform {
 
 namespace {
 
-bool CloseQueued() {
+// The game is to end: a wait for the player would outlast the window.
+bool EndQueued() {
     for (const MSG& m : TheMessageQueue()) {
-        if (m.message == WM_CLOSE) {
+        if (m.message == WM_CLOSE || m.message == WM_QUIT) {
             return true;
         }
     }
@@ -25,7 +26,7 @@ void HostWait::Until(std::uint64_t deadlineUs) const {
 }
 
 void HostWait::WhileAway(const std::function<bool()>& away, int turnMs) const {
-    while (away() && !CloseQueued()) {
+    while (away() && !EndQueued()) {
         turn(turnMs);
     }
 }

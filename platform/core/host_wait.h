@@ -16,9 +16,9 @@ struct HostWait {
     // still lets the host have its events.
     void Until(std::uint64_t deadlineUs) const;
 
-    // While the window is out of the player's sight (unfocused, minimised, a hidden page), in
-    // turns of turnMs: frames wait rather than run unseen. A WM_CLOSE queued for the game ends
-    // the wait, so the game can close from there.
+    // While the window is out of the player's sight (unfocused, minimised, a hidden page) or
+    // the player has paused, in turns of turnMs: frames wait rather than run unseen. A WM_CLOSE
+    // or WM_QUIT queued for the game ends the wait, so the game can close from there.
     void WhileAway(const std::function<bool()>& away, int turnMs) const;
 };
 

@@ -50,18 +50,61 @@ double StickSpeed(int value) {
 
 }  // namespace
 
+HostKey HostKeyOf(UINT vk) {
+    switch (vk) {
+        case kVkP:
+        case kVkPause:
+            return HostKey::kPause;
+        case kVkM:
+            return HostKey::kMute;
+        case kVkF1:
+            return HostKey::kHelp;
+        case kVkTab:
+            return HostKey::kCursor;
+        default:
+            return HostKey::kNone;
+    }
+}
+
 void PostToGameWindow(UINT message, WPARAM wParam, LPARAM lParam) {
     if (HWND window = GameWindow()) {
         PostMessageW(window, message, wParam, lParam);
     }
 }
 
-InputState::InputState(Sink sink)
-    : sink_(std::move(sink)), cursorX_(kClientWidth / 2), cursorY_(kClientHeight / 2) {}
+InputState::InputState(Sink sink, HostKeySink hostKeys)
+    : sink_(std::move(sink)),
+      hostKeys_(std::move(hostKeys)),
+      cursorX_(kClientWidth / 2),
+      cursorY_(kClientHeight / 2) {}
 
 void InputState::Key(int code, UINT vk, bool down, bool repeat) {
+    if (HostKey host = HostKeyOf(vk); host != HostKey::kNone) {
+        if (down && !repeat) {
+            HostKeyPressed(host);
+        }
+        return;
+    }
+    if (auto cursorKey = cursorKeys_.find(code); cursorKey != cursorKeys_.end()) {
+        if (!down) {  // its repeats are nothing: a held key moves the cursor steadily itself
+            PadButton button = cursorKey->second;
+            cursorKeys_.erase(cursorKey);
+            PadButtonChanged(kKeyboardPad, button, false);
+        }
+        return;
+    }
     auto held = keys_.find(code);
     if (down && !repeat) {
+        if (paused_) {
+            return;  // the game is not there to see it
+        }
+        if (cursorShown_) {
+            // The direction keys come in the d-pad's order.
+            PadButton button = vk == VK_RETURN ? PadButton::kSouth : PadButton(vk - VK_LEFT);
+            cursorKeys_[code] = button;
+            PadButtonChanged(kKeyboardPad, button, true);
+            return;
+        }
         keys_[code] = vk;
     } else if (held == keys_.end()) {
         return;  // its press went elsewhere (held before the focus came) or was not the game's
@@ -71,7 +114,41 @@ void InputState::Key(int code, UINT vk, bool down, bool repeat) {
     sink_(down ? WM_KEYDOWN : WM_KEYUP, vk, 0);
 }
 
+void InputState::HostKeyPressed(HostKey key) {
+    switch (key) {
+        case HostKey::kPause:
+            paused_ = !paused_;
+            redraw_ = true;  // the paused mark
+            if (paused_) {
+                ReleaseAll();  // what is let go meanwhile would reach the game only on resume
+            }
+            break;
+        case HostKey::kMute:
+            muted_ = !muted_;
+            break;
+        case HostKey::kCursor:
+            ToggleCursor();
+            break;
+        case HostKey::kHelp:
+        case HostKey::kNone:
+            break;
+    }
+    if (hostKeys_) {
+        hostKeys_(key);
+    }
+}
+
+void InputState::ToggleCursor() {
+    ReleaseKeys();  // the arrows, Enter and Space change meaning
+    cursorShown_ = !cursorShown_;
+    redraw_ = true;
+    Sync();
+}
+
 void InputState::Pen(std::int64_t pointer, bool down, double x, double y) {
+    if (down && paused_) {
+        return;
+    }
     // A press in the bars around the picture touches nothing (the game would take it for one on
     // the picture's edge); a release there still lifts the pen, held at the edge.
     bool inside = x >= 0 && x < kClientWidth && y >= 0 && y < kClientHeight;  // NaN is outside
@@ -92,8 +169,8 @@ int InputState::CursorY() const {
     return static_cast<int>(std::floor(cursorY_));
 }
 
-bool InputState::TakeCursorRedraw() {
-    return std::exchange(cursorRedraw_, false);
+bool InputState::TakeRedraw() {
+    return std::exchange(redraw_, false);
 }
 
 bool InputState::DirectionHeld(Direction d) const {
@@ -154,7 +231,7 @@ void InputState::MoveCursorTo(double x, double y) {
     // Just short of the far edge, so the pixel under it stays inside the client area.
     cursorX_ = std::clamp(x, 0.0, kClientWidth - 1e-6);
     cursorY_ = std::clamp(y, 0.0, kClientHeight - 1e-6);
-    cursorRedraw_ |= CursorX() != oldX || CursorY() != oldY;
+    redraw_ |= CursorX() != oldX || CursorY() != oldY;
 }
 
 void InputState::Nudge(Direction d) {
@@ -164,6 +241,9 @@ void InputState::Nudge(Direction d) {
 }
 
 void InputState::PadButtonChanged(int id, PadButton button, bool down) {
+    if (down && paused_) {
+        return;
+    }
     Pad& pad = pads_[id];
     switch (button) {
         case PadButton::kLeft:
@@ -188,8 +268,7 @@ void InputState::PadButtonChanged(int id, PadButton button, bool down) {
         case PadButton::kNorth:
         case PadButton::kBack:
             if (down) {
-                cursorShown_ = !cursorShown_;
-                cursorRedraw_ = true;
+                ToggleCursor();
             }
             break;
     }
@@ -197,6 +276,9 @@ void InputState::PadButtonChanged(int id, PadButton button, bool down) {
 }
 
 void InputState::PadStickMoved(int id, PadAxis axis, int value) {
+    if (paused_) {
+        return;
+    }
     Pad& pad = pads_[id];
     if (axis == PadAxis::kX) {
         pad.stickX = value;
@@ -215,15 +297,21 @@ void InputState::PadRemoved(int id) {
     Sync();
     if (pads_.empty() && cursorShown_) {
         cursorShown_ = false;  // no pad left to move it
-        cursorRedraw_ = true;
+        redraw_ = true;
     }
 }
 
-void InputState::ReleaseAll() {
+void InputState::ReleaseKeys() {
     for (const auto& [code, vk] : keys_) {
         sink_(WM_KEYUP, vk, 0);
     }
     keys_.clear();
+    cursorKeys_.clear();
+    pads_.erase(kKeyboardPad);
+}
+
+void InputState::ReleaseAll() {
+    ReleaseKeys();
     for (auto& [id, pad] : pads_) {
         pad = Pad{};
     }

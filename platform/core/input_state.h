@@ -7,7 +7,14 @@
 // plays it until it is lifted. A game controller's d-pad and left stick are the direction keys,
 // its south button the action key; the screens around the round want the stylus, so the north
 // button or Back shows a cursor instead, which the stick and d-pad move and the south button
-// taps with; while it is shown the direction keys stay up.
+// taps with; while it is shown the direction keys stay up. Tab shows it for the keyboard too:
+// the arrows then move it as the d-pad does, Enter or Space taps (showing or hiding it lets go
+// of what the keyboard holds, whose keys change meaning).
+//
+// A few keys are the host's own and never the game's, so that a recorded session replays the
+// same with or without them: P or Pause pauses (the backend waits as for an unfocused window,
+// and the game's input is held back), M mutes the cues, F1 asks for the help, Tab toggles the
+// cursor. Backends name keys by Win32 virtual-key code, so each keeps only its translation.
 #pragma once
 
 #include <array>
@@ -25,12 +32,19 @@ enum class PadButton { kLeft, kUp, kRight, kDown, kSouth, kNorth, kBack };
 // The left stick's axes.
 enum class PadAxis { kX, kY };
 
+// The host's own keys by virtual-key code.
+constexpr UINT kVkTab = 0x09, kVkPause = 0x13, kVkF1 = 0x70, kVkM = 'M', kVkP = 'P';
+enum class HostKey { kNone, kPause, kMute, kHelp, kCursor };
+HostKey HostKeyOf(UINT vk);
+
 // Posts to the game's window, if it is open.
 void PostToGameWindow(UINT message, WPARAM wParam, LPARAM lParam);
 
 class InputState {
 public:
     using Sink = std::function<void(UINT message, WPARAM wParam, LPARAM lParam)>;
+    // Told of a host key press once the state has taken it (to stop the cue, show the help).
+    using HostKeySink = std::function<void(HostKey key)>;
 
     // Pointer ids of the stylus's players besides fingers (which bring their own).
     static constexpr std::int64_t kMousePointer = -1;
@@ -49,10 +63,11 @@ public:
     // A late Advance moves the cursor as if only this long had passed, not in one leap.
     static constexpr std::uint64_t kLongestStepMs = 50;
 
-    explicit InputState(Sink sink = PostToGameWindow);
+    explicit InputState(Sink sink = PostToGameWindow, HostKeySink hostKeys = {});
 
-    // A host key (code: the host's own name for it) standing for the handheld key vk went down,
-    // repeated (the host's auto-repeat, which the handheld delivers as further presses) or up.
+    // A host key (code: the host's own name for it) standing for the virtual key vk (the
+    // handheld's, or one of the host's own) went down, repeated (the host's auto-repeat, which
+    // the handheld delivers as further presses) or up.
     void Key(int code, UINT vk, bool down, bool repeat);
 
     // The stylus at (x, y) in client pixels: pressed only inside the client area, released
@@ -69,14 +84,16 @@ public:
     // Lets go of everything held: its releases will not arrive (the window lost focus).
     void ReleaseAll();
 
+    bool Paused() const { return paused_; }
+    bool Muted() const { return muted_; }
     bool CursorShown() const { return cursorShown_; }
     int CursorX() const;
     int CursorY() const;
     // True while something held would move the shown cursor.
     bool CursorMoving() const;
-    // True once after the cursor was shown, hidden or moved by a pixel: the window must be
-    // drawn again.
-    bool TakeCursorRedraw();
+    // True once after the cursor was shown, hidden or moved by a pixel, or the game paused or
+    // resumed: the window must be drawn again, with the host's marks as they now are.
+    bool TakeRedraw();
 
 private:
     enum Direction { kLeft, kUp, kRight, kDown, kDirections };
@@ -90,6 +107,10 @@ private:
         Press south = Press::kNone;
     };
 
+    void HostKeyPressed(HostKey key);
+    void ToggleCursor();
+    // Lets go of the keyboard's presses, the game's and the cursor's.
+    void ReleaseKeys();
     void Nudge(Direction d);
     void MoveCursorTo(double x, double y);
     // Brings the keys and tap the game has had from the pads in line with what they now hold.
@@ -97,7 +118,11 @@ private:
     bool DirectionHeld(Direction d) const;
 
     Sink sink_;
+    HostKeySink hostKeys_;
     std::map<int, UINT> keys_;  // host key code: handheld key, for the presses the game saw
+    // The keyboard plays a pad of its own while the cursor is shown; its presses, by code.
+    static constexpr int kKeyboardPad = -1;
+    std::map<int, PadButton> cursorKeys_;
     bool penDown_ = false;
     std::int64_t penPointer_ = 0;
     LPARAM penPoint_ = 0;
@@ -106,8 +131,10 @@ private:
     bool actionSent_ = false;
     bool tapSent_ = false;
     bool cursorShown_ = false;
+    bool paused_ = false;
+    bool muted_ = false;
     double cursorX_, cursorY_;
-    bool cursorRedraw_ = false;
+    bool redraw_ = false;
     bool advanced_ = false;
     std::uint64_t lastAdvanceMs_ = 0;
 };

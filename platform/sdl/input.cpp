@@ -11,12 +11,13 @@ namespace {
 
 using platform::PadButton;
 
-// The handheld's d-pad and action key; 0 for keys it does not have.
+// The handheld's d-pad and action key, and the host's own keys; 0 for other keys.
 UINT VirtualKey(SDL_Keycode key) {
     constexpr std::pair<SDL_Keycode, UINT> kKeys[] = {
-        {SDLK_LEFT, VK_LEFT},    {SDLK_UP, VK_UP},         {SDLK_RIGHT, VK_RIGHT},
-        {SDLK_DOWN, VK_DOWN},    {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN},
-        {SDLK_SPACE, VK_RETURN},
+        {SDLK_LEFT, VK_LEFT},     {SDLK_UP, VK_UP},           {SDLK_RIGHT, VK_RIGHT},
+        {SDLK_DOWN, VK_DOWN},     {SDLK_RETURN, VK_RETURN},   {SDLK_KP_ENTER, VK_RETURN},
+        {SDLK_SPACE, VK_RETURN},  {SDLK_p, platform::kVkP},   {SDLK_PAUSE, platform::kVkPause},
+        {SDLK_m, platform::kVkM}, {SDLK_F1, platform::kVkF1}, {SDLK_TAB, platform::kVkTab},
     };
     for (auto [sym, vk] : kKeys) {
         if (sym == key) {

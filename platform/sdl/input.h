@@ -1,5 +1,6 @@
-// The player's SDL events fed into the shared input state: the handheld's keys, the left mouse
-// button and fingers as the stylus, game controllers' d-pad, buttons and left stick.
+// The player's SDL events fed into the shared input state: the handheld's keys and the host's
+// own, the left mouse button and fingers as the stylus, game controllers' d-pad, buttons and
+// left stick.
 #pragma once
 
 #include <SDL.h>

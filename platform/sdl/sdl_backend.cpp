@@ -9,6 +9,7 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/device.h"
+#include "platform/core/host_marks.h"
 #include "platform/core/host_wait.h"
 #include "platform/core/input_state.h"
 #include "platform/core/pass_pacer.h"
@@ -18,7 +19,6 @@
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/single_instance.h"
-#include "platform/sdl/stylus_cursor.h"
 #include "platform/sdl/window_icon.h"
 
 namespace sdl {
@@ -32,7 +32,8 @@ constexpr int kMinAutoScale = 2;
 constexpr int kMessageWaitMs = 10;
 // How often a wait wakes to move a gamepad's cursor that is being steered: about 60 Hz.
 constexpr int kCursorStepMs = 16;
-// While the window is away, how often the wait also looks for a second copy's raise request.
+// While the window is away or paused, how often the wait also looks for a second copy's raise
+// request.
 constexpr int kAwayWakeMs = 100;
 
 class SdlBackend : public platform::Backend {
@@ -128,19 +129,25 @@ public:
         windowId_ = 0;
     }
 
+    // A paused game waits here, before its timers are posted: on resume at most one tick is
+    // waiting, as after an unfocused spell.
     void Poll() override {
         Pump();
+        WhilePaused();
         if (auto until = pacing_.AtPoll(Micros())) {
             wait_.Until(*until);
         }
     }
 
-    void WaitForMessage() override { Turn(kMessageWaitMs); }
+    void WaitForMessage() override {
+        Turn(kMessageWaitMs);
+        WhilePaused();
+    }
 
     void Present(const platform::Surface& surface, platform::PresentReason reason) override {
         // Unfocused or minimised, the window is out of the player's way. No timers are posted
         // meanwhile, so the game finds at most one tick waiting when it resumes.
-        wait_.WhileAway([this] { return !focused_ || minimized_; }, kAwayWakeMs);
+        wait_.WhileAway([this] { return !focused_ || minimized_ || input_.Paused(); }, kAwayWakeMs);
         Show(surface);
         if (auto until = pacing_.AfterPresent(reason, Micros())) {
             wait_.Until(*until);
@@ -151,7 +158,9 @@ public:
 
     void Sleep(DWORD ms) override { wait_.Until(Micros() + std::uint64_t{ms} * 1000); }
 
-    void PlayCue(const std::string& hostPath) override { audio_.Play(hostPath); }
+    void PlayCue(const std::string& hostPath) override {
+        audio_.Play(input_.Muted() ? std::string() : hostPath);
+    }
 
     void ShowMessageBox(const std::string& text, const std::string& caption) override {
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
@@ -214,37 +223,41 @@ private:
         return elapsed / counterHz_ * 1000000 + elapsed % counterHz_ * 1000000 / counterHz_;
     }
 
+    void WhilePaused() {
+        wait_.WhileAway([this] { return input_.Paused(); }, kAwayWakeMs);
+    }
+
     void Show(const platform::Surface& surface) {
         if (texture_ == nullptr || surface.width != width_ || surface.height != height_) {
             return;
         }
-        // The texture is 0x00RRGGBB too, so the surface's rows go straight into it.
+        frame_ = surface;  // kept unmarked, for the host's marks to be drawn over again
+        Render();
+    }
+
+    void Render() {
+        if (renderer_ == nullptr || frame_.width != width_) {
+            return;
+        }
+        // The texture is 0x00RRGGBB: the shown picture's rows are turned into colours straight
+        // into it, the one conversion a shown frame gets.
+        const platform::Surface& shown = platform::WithHostMarks(frame_, input_, marked_);
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
             return;
         }
-        for (int y = 0; y < surface.height; ++y) {
-            surface.ReadRow(y, reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(pixels) +
-                                                                std::size_t(y) * pitch));
+        for (int y = 0; y < height_; ++y) {
+            shown.ReadRow(y, reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(pixels) +
+                                                              std::size_t(y) * pitch));
         }
         SDL_UnlockTexture(texture_);
-        Render();
-    }
-
-    void Render() {
-        if (renderer_ == nullptr) {
-            return;
-        }
         // The bars around the centred picture when the window is larger than a whole factor.
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         const Letterbox box = LetterboxOf(window_, renderer_);
         const SDL_Rect picture = box.ToOutput(0, 0, width_, height_);
         SDL_RenderCopy(renderer_, texture_, nullptr, &picture);
-        if (input_.CursorShown()) {
-            DrawStylusCursor(renderer_, box, input_.CursorX(), input_.CursorY());
-        }
         SDL_RenderPresent(renderer_);
     }
 
@@ -322,11 +335,21 @@ private:
             Handle(event);
         }
         input_.Advance(SDL_GetTicks64());
-        if (input_.TakeCursorRedraw()) {
+        if (input_.TakeRedraw()) {
             Render();
         }
         if (instance_.RaiseRequested()) {
             RaiseWindow();
+        }
+    }
+
+    // What a host key asks of the window beyond the input state's own change.
+    void HostKeyPressed(platform::HostKey key) {
+        if (key == platform::HostKey::kMute && input_.Muted()) {
+            audio_.Play("");  // silence now, not after the cue
+        } else if (key == platform::HostKey::kHelp && !config_.helpText.empty()) {
+            // A message box of its own: the game waits until it is answered.
+            ShowMessageBox(config_.helpText, SDL_GetWindowTitle(window_));
         }
     }
 
@@ -358,7 +381,10 @@ private:
     bool fullScreen_ = false;
     bool focused_ = true;
     bool minimized_ = false;
-    platform::InputState input_;
+    platform::Surface frame_;   // the last frame presented
+    platform::Surface marked_;  // the frame with the host's marks, as shown
+    platform::InputState input_{platform::PostToGameWindow,
+                                [this](platform::HostKey key) { HostKeyPressed(key); }};
     platform::HostWait wait_{[this] { return Micros(); }, [this](int ms) { Turn(ms); }};
     OpenControllers controllers_;
     CuePlayer audio_;

@@ -16,6 +16,8 @@ struct Config {
     // Keeps copies from seeing each other in the single-instance check unless they share it;
     // empty in normal use, tests running side by side each set their own.
     std::string instanceScope;
+    // What F1 shows: the controls and the goal, in a few lines.
+    std::string helpText;
 };
 
 // Selects the SDL backend; call before WinMain. False (with a message on standard error) when

@@ -1,5 +1,5 @@
 // The page's side of the web backend: the canvas and its scale, the cues through Web Audio,
-// the in-page message box and the end screen. Emscripten puts this file ahead of the program
+// the in-page message box, the help card and the end screen. Emscripten puts this file ahead of the program
 // (--pre-js), so the backend's EM_JS calls and this code share one scope (FS, Module).
 var RedizorPage = (function () {
   'use strict';
@@ -143,6 +143,26 @@ var RedizorPage = (function () {
     }
   }, {capture: true});
 
+  // ---- the help card (F1): the game waits while it is open; any key or tap closes it ----
+  var help = document.getElementById('help');
+  function showHelp(text) {
+    document.getElementById('help-caption').textContent = document.title;
+    document.getElementById('help-text').textContent = text;
+    help.hidden = false;
+  }
+  // Ahead of the game's own key handling: the key that closes the card is not the game's.
+  window.addEventListener('keydown', function (e) {
+    if (!help.hidden) {
+      e.preventDefault();
+      e.stopImmediatePropagation();
+      help.hidden = true;
+    }
+  }, {capture: true});
+  help.addEventListener('pointerdown', function (e) {
+    e.preventDefault();
+    help.hidden = true;
+  });
+
   // ---- the end: the game has quit, the page offers it again ----
   function showEnded(exitCode) {
     stats.ended = exitCode;
@@ -182,6 +202,8 @@ var RedizorPage = (function () {
     playCue: playCue,
     showDialog: showDialog,
     dialogOpen: function () { return dialogIsOpen; },
+    showHelp: showHelp,
+    helpOpen: function () { return !help.hidden; },
     showEnded: showEnded,
     stats: stats,
   };

@@ -12,6 +12,7 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/device.h"
+#include "platform/core/host_marks.h"
 #include "platform/core/host_wait.h"
 #include "platform/core/input_state.h"
 #include "platform/core/pass_pacer.h"
@@ -35,6 +36,12 @@ EM_JS(void, redizor_show_dialog, (const char* text, const char* caption), {
 EM_JS(int, redizor_dialog_open, (), {
     return RedizorPage.dialogOpen() ? 1 : 0;
 });
+EM_JS(void, redizor_show_help, (const char* text), {
+    RedizorPage.showHelp(UTF8ToString(text));
+});
+EM_JS(int, redizor_help_open, (), {
+    return RedizorPage.helpOpen() ? 1 : 0;
+});
 EM_JS(void, redizor_canvas_rect, (double* rect), {
     var r = Module.canvas.getBoundingClientRect();
     HEAPF64.set([r.left, r.top, r.width, r.height], rect >> 3);
@@ -49,15 +56,21 @@ namespace web {
 namespace {
 
 constexpr const char* kScreen = "#screen";
-// The handheld's keys by DOM KeyboardEvent.key: Space is " " (older browsers: "Spacebar"), the
-// keypad's Enter "Enter". A key's place here is its code for the input state.
+// The handheld's keys and the host's own by DOM KeyboardEvent.key: Space is " " (older
+// browsers: "Spacebar"), the keypad's Enter "Enter", letters as typed (with Shift or Caps
+// Lock, capitals). A key's place here is its code for the input state.
 struct DomKey {
     const char* key;
     UINT vk;
 };
 constexpr DomKey kKeys[] = {
-    {"ArrowLeft", VK_LEFT}, {"ArrowUp", VK_UP}, {"ArrowRight", VK_RIGHT}, {"ArrowDown", VK_DOWN},
-    {"Enter", VK_RETURN},   {" ", VK_RETURN},   {"Spacebar", VK_RETURN},
+    {"ArrowLeft", VK_LEFT},        {"ArrowUp", VK_UP},
+    {"ArrowRight", VK_RIGHT},      {"ArrowDown", VK_DOWN},
+    {"Enter", VK_RETURN},          {" ", VK_RETURN},
+    {"Spacebar", VK_RETURN},       {"Tab", platform::kVkTab},
+    {"p", platform::kVkP},         {"P", platform::kVkP},
+    {"Pause", platform::kVkPause}, {"m", platform::kVkM},
+    {"M", platform::kVkM},         {"F1", platform::kVkF1},
 };
 // The on-screen pad is a game controller with a d-pad and a south button.
 constexpr int kScreenPad = 0;
@@ -78,6 +91,7 @@ constexpr int kDialogWaitMs = 50;
 class WebBackend : public platform::Backend {
 public:
     void Start(const Config& config) {
+        helpText_ = config.helpText;
         pacing_ = platform::PassPacer(config.framesPerSecond);
         startMs_ = emscripten_get_now();
         Listen();
@@ -94,18 +108,23 @@ public:
 
     void CloseWindow() override {}
 
-    // An idle pass's wait is also where the browser gets its turn on a screen that is still.
+    // An idle pass's wait is also where the browser gets its turn on a screen that is still. A
+    // paused game waits here, before its timers are posted, so it finds one tick at most after.
     void Poll() override {
+        wait_.WhileAway([this] { return Held(); }, kHiddenWaitMs);
         if (auto until = pacing_.AtPoll(Micros())) {
             wait_.Until(*until);
         }
     }
 
-    void WaitForMessage() override { emscripten_sleep(kMessageWaitMs); }
+    void WaitForMessage() override {
+        Turn(kMessageWaitMs);
+        wait_.WhileAway([this] { return Held(); }, kHiddenWaitMs);
+    }
 
     // A hidden page's frames would run unseen: they wait until it is shown again.
     void Present(const platform::Surface& surface, platform::PresentReason reason) override {
-        wait_.WhileAway([this] { return hidden_; }, kHiddenWaitMs);
+        wait_.WhileAway([this] { return hidden_ || Held(); }, kHiddenWaitMs);
         Show(surface);
         if (auto until = pacing_.AfterPresent(reason, Micros())) {
             wait_.Until(*until);
@@ -116,7 +135,11 @@ public:
 
     void Sleep(DWORD ms) override { wait_.Until(Micros() + std::uint64_t{ms} * 1000); }
 
-    void PlayCue(const std::string& hostPath) override { redizor_play_cue(hostPath.c_str()); }
+    void PlayCue(const std::string& hostPath) override {
+        if (!input_.Muted()) {
+            redizor_play_cue(hostPath.c_str());
+        }
+    }
 
     // A message box holds the program until it is answered, as on the handheld.
     void ShowMessageBox(const std::string& text, const std::string& caption) override {
@@ -143,8 +166,38 @@ private:
     }
 
     void Show(const platform::Surface& surface) {
-        ToCanvasPixels(surface, rgba_);
-        redizor_show_frame(rgba_.data(), surface.width, surface.height);
+        frame_ = surface;  // kept unmarked, for the host's marks to be drawn over again
+        ShowMarked();
+    }
+
+    void ShowMarked() {
+        const platform::Surface& shown = platform::WithHostMarks(frame_, input_, marked_);
+        ToCanvasPixels(shown, rgba_);
+        redizor_show_frame(rgba_.data(), shown.width, shown.height);
+    }
+
+    // The browser's turn: its events come in meanwhile; then a cursor being steered moves.
+    void Turn(int ms) {
+        emscripten_sleep(static_cast<unsigned>(ms));
+        input_.Advance(static_cast<std::uint64_t>(emscripten_get_now()));
+        if (input_.TakeRedraw()) {
+            ShowMarked();
+        }
+    }
+
+    // The game waits while paused or while the help is open.
+    bool Held() {
+        helpShown_ = helpShown_ && redizor_help_open() != 0;
+        return helpShown_ || input_.Paused();
+    }
+
+    void HostKeyPressed(platform::HostKey key) {
+        if (key == platform::HostKey::kMute && input_.Muted()) {
+            redizor_play_cue("");  // silence now, not after the cue
+        } else if (key == platform::HostKey::kHelp && !helpText_.empty()) {
+            redizor_show_help(helpText_.c_str());
+            helpShown_ = true;
+        }
     }
 
     // Positions arrive in CSS pixels relative to the page's viewport (clientX, clientY),
@@ -173,9 +226,13 @@ private:
     bool hidden_ = false;
     bool ended_ = false;
     const ScreenPadButton* mousePadButton_ = nullptr;  // the pad button held with the mouse
-    platform::InputState input_;
-    platform::HostWait wait_{[this] { return Micros(); },
-                             [](int ms) { emscripten_sleep(static_cast<unsigned>(ms)); }};
+    std::string helpText_;
+    bool helpShown_ = false;
+    platform::Surface frame_;   // the last frame presented
+    platform::Surface marked_;  // the frame with the host's marks, as shown
+    platform::InputState input_{platform::PostToGameWindow,
+                                [this](platform::HostKey key) { HostKeyPressed(key); }};
+    platform::HostWait wait_{[this] { return Micros(); }, [this](int ms) { Turn(ms); }};
     std::vector<std::uint32_t> rgba_;
 };
 

@@ -11,6 +11,7 @@ namespace web {
 struct Config {
     std::string deviceDir;     // the device folder in the virtual file system
     int framesPerSecond = 25;  // presentation pace, the handheld's
+    std::string helpText;      // what F1 shows: the controls and the goal, in a few lines
 };
 
 // Selects the web backend; call before WinMain.

@@ -56,7 +56,7 @@ TEST(HostOptionsTest, HelpAndManualPageNameEveryOptionAndBinding) {
         std::istringstream names(
             "--device,--scale,--fullscreen,--fps,--record,--headless,--passes,--pass-ms,--script,"
             "--trace,--screenshot-dir,--screenshot-at,--version,--help,d-pad,left stick,"
-            "south button (a),(y),back,stylus cursor,taps,minimised");
+            "south button (a),(y),back,stylus cursor,taps,minimised,pause,mute,tab");
         for (std::string name; std::getline(names, name, ',');) {
             EXPECT_NE(text.find(name), std::string::npos) << name << " in " << text.substr(0, 40);
         }

@@ -210,6 +210,15 @@ def play(page, url, titles, in_round):
     check(not stats["dialogs"], f"message boxes were shown: {stats['dialogs']}")
     page.check_quiet("the round")
 
+    # The page's own keys: P holds the frames back until P again; Tab shows the stylus cursor.
+    page.key("p")
+    frames = page.stats()["frames"]
+    time.sleep(0.5)
+    check(page.stats()["frames"] - frames <= 1, "P did not pause the round")
+    page.key("p")
+    page.key(Keys.TAB)
+    page.wait_for("the cursor", lambda c: c[146 * 240 + 120] == c[147 * 240 + 121] == (0,) * 3, 2)
+
     page.driver.refresh()
     page.wait_for("the title on the second load", titles.__contains__, 30)
     cues = page.stats()["cues"]

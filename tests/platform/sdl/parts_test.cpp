@@ -2,7 +2,8 @@
 // local socket: what one copy sends, the other has at once) and cues (on SDL's dummy output).
 // Input cases are scripts of steps split by '|': an input, then what it posts (+R -A: direction
 // and action keys; +pen@X,Y: the stylus; redraw: the gamepad's cursor is to be drawn again;
-// moving, still: what is held starts, stops moving it; fullscreen: the window's own toggle).
+// moving, still: what is held starts, stops moving it; fullscreen: the window's own toggle;
+// muted, unmuted: the cues).
 // Inputs: key+Return key-Space key*Up (down, up, repeat; altkey: with Alt), mouse+X,Y finger4-X,Y
 // (at a client pixel; right, touchmouse: the right button, SDL's copy of a touch), pad+dpleft
 // pad9-a (pad 3's, 9's buttons), x=16000 y= rx= (pad 3's sticks), unplug, blur (focus lost),
@@ -143,13 +144,25 @@ const char* const kCases[][2] = {
      "y=32767 +D | pad+y -D redraw moving | y=0 still | t=1000 | x=32767 moving | t=1050 redraw |"
      "x=8000 still | t=1100 | y=-32768 moving | t=61100 redraw | y=0 still | t=61200 |"
      "pad+a +pen@130,136"},
+    {"Tab shows the cursor to the keyboard: arrows move it as the d-pad does, Enter or Space taps;"
+     " Tab again gives the game its keys back",
+     "key+Right +R | key+Tab -R redraw | key-Right | key+Left redraw moving | key*Left |"
+     "key-Left still | t=0 | key+Down redraw moving | t=50..250/50 | t=300 redraw | key-Down still "
+     "|"
+     "key+Space +pen@119,152 | key+Return | key-Space -pen@119,152 | key-Return |"
+     "key+Up redraw moving | key+Tab redraw still | key-Up | key+Left +L"},
+    {"P or Pause pauses, letting go of what is held, and the game gets nothing until P again;"
+     " P, M and F1 are never the game's",
+     "key+Left +L | mouse+5,6 +pen@5,6 | key+P -L -pen@5,6 redraw | key+Right | mouse+7,7 |"
+     "pad+a | key-P | key+Pause redraw | key-Right | key+M muted | key+F1 | key*F1 | key-M |"
+     "key+M unmuted | key+Right +R"},
 };
 
 TEST(Input, HostEventsBecomeTheHandheldsKeysAndStylus) {
     for (const auto& [name, script] : kCases) {
         SCOPED_TRACE(name);
         platform::InputState state(Record);
-        bool moving = false;
+        bool moving = false, muted = false;
         std::istringstream steps(script);
         for (std::string step; std::getline(steps, step, '|');) {
             std::istringstream words(step);
@@ -162,12 +175,16 @@ TEST(Input, HostEventsBecomeTheHandheldsKeysAndStylus) {
             for (t = range ? t : 0, to = range ? to : 0; t <= to; t += by) {
                 g_posted.clear();
                 Feed(state, range ? "t=" + std::to_string(t) : input);
-                if (state.TakeCursorRedraw()) {
+                if (state.TakeRedraw()) {
                     g_posted += " redraw";
                 }
                 if (state.CursorMoving() != moving) {
                     moving = !moving;
                     g_posted += moving ? " moving" : " still";
+                }
+                if (state.Muted() != muted) {
+                    muted = !muted;
+                    g_posted += muted ? " muted" : " unmuted";
                 }
                 EXPECT_EQ(g_posted, expected) << input << " " << t;
             }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -128,10 +129,12 @@ TEST(SdlWindow, ShowsTheGameAndTakesItsInput) {
 
     // A controller's north button shows the stylus cursor: a white arrow outlined in black,
     // drawn over the frame and not into the game's picture, whose tip the south button taps.
+    // The keys held for the game are let go: the arrows are now the cursor's.
     Push(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y);
     Push(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
     Push(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_EQ(Passes(4), (std::vector<Message>{{WM_LBUTTONDOWN, 0, MAKELPARAM(120, 146)},
+    EXPECT_EQ(Passes(4), (std::vector<Message>{{WM_KEYUP, VK_RIGHT, 0},
+                                               {WM_LBUTTONDOWN, 0, MAKELPARAM(120, 146)},
                                                {WM_LBUTTONUP, 0, MAKELPARAM(120, 146)}}));
     EXPECT_EQ(shown(120, 146), 0x000000u);
     EXPECT_EQ(shown(121, 148), 0xFFFFFFu);
@@ -139,6 +142,19 @@ TEST(SdlWindow, ShowsTheGameAndTakesItsInput) {
     Push(SDL_CONTROLLERDEVICEREMOVED, 0);
     Passes(2);
     EXPECT_EQ(shown(120, 146), 0x1EC33Cu) << "hidden with the last controller gone";
+
+    // P pauses: the next pass waits (its sign over the frame) until P again, here from another
+    // thread after 300 ms; then the sign is gone.
+    const Uint64 pausedAt = SDL_GetTicks64();
+    Push(SDL_KEYDOWN, SDLK_p);
+    std::thread resume([] {
+        SDL_Delay(300);
+        Push(SDL_KEYDOWN, SDLK_p);
+    });
+    Passes(1);
+    EXPECT_GE(SDL_GetTicks64() - pausedAt, 300u) << "no pause";
+    resume.join();
+    EXPECT_EQ(shown(120, 146), 0x1EC33Cu);
 
     // F11 toggles full screen, and is no key of the game's. With no window manager to carry it
     // out (xvfb-run) the window keeps its size, and the picture and its clicks stay in place.
