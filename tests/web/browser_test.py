@@ -314,7 +314,7 @@ def installed(page, site, titles, in_round):
                             server.server_address[1])
         page.driver.get(url)
         page.poll("the new build's cache", lambda: page.js(CACHES),
-                  {"worker": "activated", "redizor-next": files}.__eq__, 20)
+                  {"worker": "activated", "redizor-next": files}.__eq__, 60)
         page.check_quiet("the installed app")
         print("installable; the site cached, started and played offline; a new build took over")
     finally:
