@@ -1,0 +1,176 @@
+// The Windows backend: the game's window on the desktop, its input, its pace and its cues.
+#include "platform/win32/win32_backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/core/backend.h"
+#include "platform/core/device.h"
+#include "platform/core/host_wait.h"
+#include "platform/core/input_state.h"
+#include "platform/core/pass_pacer.h"
+#include "platform/core/window_state.h"
+#include "platform/win32/cue_player.h"
+#include "platform/win32/host_clock.h"
+#include "platform/win32/keys.h"
+#include "platform/win32/native_window.h"
+#include "platform/win32/single_instance.h"
+#include "platform/window.h"
+
+namespace win32 {
+
+namespace {
+
+// How long WaitForMessage sleeps at most, so due timers are posted promptly.
+constexpr int kMessageWaitMs = 10;
+// While the window is away, how often the wait looks again.
+constexpr int kAwayWakeMs = 100;
+
+// The handheld's d-pad and action key; 0 for keys it does not have.
+UINT HandheldKey(int windowsKey) {
+    constexpr std::pair<int, UINT> kKeys[] = {
+        {keys::kLeft, VK_LEFT}, {keys::kUp, VK_UP},         {keys::kRight, VK_RIGHT},
+        {keys::kDown, VK_DOWN}, {keys::kReturn, VK_RETURN}, {keys::kSpace, VK_RETURN},
+    };
+    for (auto [key, vk] : kKeys) {
+        if (key == windowsKey) {
+            return vk;
+        }
+    }
+    return 0;
+}
+
+class Win32Backend : public platform::Backend, private WindowListener {
+public:
+    void Start(const Config& config) {
+        config_ = config;
+        pacing_ = platform::PassPacer(config.framesPerSecond);
+    }
+
+    bool OpenWindow(const std::string& title, int width, int height) override {
+        focused_ = true;
+        minimized_ = false;
+        if (!window_.Open(title, width, height, config_.scale, config_.fullscreen, this)) {
+            std::fprintf(stderr, "redizor: cannot open a window\n");
+            return false;
+        }
+        HostClock::FineTimer(true);
+        return true;
+    }
+
+    void CloseWindow() override {
+        if (window_.IsOpen()) {
+            window_.Close();
+            HostClock::FineTimer(false);
+        }
+    }
+
+    void Poll() override {
+        Pump();
+        if (auto until = pacing_.AtPoll(clock_.Micros())) {
+            wait_.Until(*until);
+        }
+    }
+
+    void WaitForMessage() override { Turn(kMessageWaitMs); }
+
+    void Present(const platform::Surface& surface, platform::PresentReason reason) override {
+        // Unfocused or minimised, the window is out of the player's way: frames wait.
+        wait_.WhileAway([this] { return !focused_ || minimized_; }, kAwayWakeMs);
+        window_.Show(surface.pixels);
+        if (auto until = pacing_.AfterPresent(reason, clock_.Micros())) {
+            wait_.Until(*until);
+        }
+    }
+
+    DWORD Now() override { return static_cast<DWORD>(clock_.Micros() / 1000); }
+
+    void Sleep(DWORD ms) override { wait_.Until(clock_.Micros() + std::uint64_t{ms} * 1000); }
+
+    void PlayCue(const std::string& hostPath) override { cues_.Play(hostPath); }
+
+    void ShowMessageBox(const std::string& text, const std::string& caption) override {
+        window_.ShowMessageBox(text, caption);
+    }
+
+    bool FindRunningCopy(const std::string& title) override {
+        return instance_.AnotherCopyRuns(title);
+    }
+
+    void RaiseRunningCopy() override { instance_.RaiseOtherCopy(NativeWindow::kClassName); }
+
+    void RaiseWindow() override { window_.Raise(); }
+
+    void SetFullScreen(bool on) override { window_.SetFullScreen(on); }
+
+    void Shutdown(int exitCode) override {
+        (void)exitCode;
+        cues_.Stop();
+        CloseWindow();
+    }
+
+private:
+    void KeyChanged(int windowsKey, bool down, bool repeat) override {
+        if (UINT vk = HandheldKey(windowsKey)) {
+            input_.Key(windowsKey, vk, down, repeat);
+        }
+    }
+
+    void ButtonChanged(bool down, double x, double y) override {
+        input_.Pen(platform::InputState::kMousePointer, down, x, y);
+    }
+
+    void CloseRequested() override { platform::PostToGameWindow(WM_CLOSE, 0, 0); }
+
+    void FocusChanged(bool focused) override {
+        focused_ = focused;
+        if (!focused) {
+            input_.ReleaseAll();  // held keys' releases would go to another window
+        }
+    }
+
+    void MinimizedChanged(bool minimized) override { minimized_ = minimized; }
+
+    void Pump() {
+        window_.Pump();
+        input_.Advance(clock_.Micros() / 1000);
+    }
+
+    // One turn of the host while the game waits: asleep until a message or the time is up.
+    void Turn(int ms) {
+        window_.Wait(ms);
+        input_.Advance(clock_.Micros() / 1000);
+    }
+
+    Config config_;
+    HostClock clock_;
+    platform::PassPacer pacing_{25};
+    NativeWindow window_;
+    bool focused_ = true;
+    bool minimized_ = false;
+    platform::InputState input_;
+    platform::HostWait wait_{[this] { return clock_.Micros(); }, [this](int ms) { Turn(ms); }};
+    CuePlayer cues_;
+    SingleInstance instance_;
+};
+
+Win32Backend g_backend;
+
+// WinMain's return ends the process without a word to the backend: close the window and stop
+// the cue on the way out all the same.
+void ShutdownAtExit() {
+    g_backend.Shutdown(0);
+}
+
+}  // namespace
+
+bool Install(const Config& config) {
+    g_backend.Start(config);
+    std::atexit(ShutdownAtExit);
+    platform::SetDeviceRoot(config.deviceDir);
+    platform::InstallBackend(&g_backend);
+    return true;
+}
+
+}  // namespace win32
