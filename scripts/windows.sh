@@ -3,6 +3,7 @@
 # static file), the data pack (made by the native build's generator: the same bytes on every
 # host), a portable zip and the installer RedizorSetup.exe (NSIS). Installs what is missing:
 # mingw-w64 and nsis, and wine for the test (tests/windows/wine_test.sh).
+#   bash scripts/windows.sh setup   only installs what is missing (fails when it cannot)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${REDIZOR_BUILD_DIR:-$root/build}
@@ -24,6 +25,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+[ "${1:-}" = setup ] && exit 0
 
 # The data pack and the icon, from the native generator.
 REDIZOR_TARGETS=redizor_data_pack bash "$root/scripts/build.sh"

@@ -1,7 +1,8 @@
 ; The Windows installer: the program, its data pack and the lettering's face in one folder, a
 ; Start menu entry, and an uninstaller that removes exactly what was installed.
 ; makensis -DVERSION=x.y.z -DSTAGE=<folder with redizor.exe, device\, ...> -DOUTFILE=<setup.exe>
-Unicode true
+; A 64-bit installer for the 64-bit program (and Wine without its 32-bit half runs it).
+Target amd64-unicode
 Name "Redizor"
 OutFile "${OUTFILE}"
 RequestExecutionLevel user
