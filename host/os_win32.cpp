@@ -13,11 +13,6 @@ namespace {
 
 constexpr const char* kFontFileName = "DejaVuSans.ttf";  // shipped beside the program
 
-bool IsFile(const std::string& path) {
-    DWORD attributes = GetFileAttributesW(win32::Wide(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
 // A program of the windows subsystem starts without standard output; started from a console,
 // it writes to that console (--help, errors), unless its output already goes somewhere.
 void UseParentConsole() {
@@ -51,9 +46,8 @@ void PrepareProcess() {
     UseParentConsole();
     // Windows has no DejaVu Sans of its own: the lettering's face comes with the program.
     const char* chosen = std::getenv("REDIZOR_FONT");
-    std::string font = ExecutableFolder() + "\\" + kFontFileName;
-    if ((chosen == nullptr || *chosen == '\0') && IsFile(font)) {
-        _putenv_s("REDIZOR_FONT", font.c_str());
+    if (chosen == nullptr || *chosen == '\0') {
+        _putenv_s("REDIZOR_FONT", (ExecutableFolder() + "\\" + kFontFileName).c_str());
     }
 }
 

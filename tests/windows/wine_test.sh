@@ -24,7 +24,9 @@ xvfb=$!
 for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$tmp/display")
 wineboot -i >/dev/null 2>&1
-# Unix paths work as they are: Wine's drive Z: is /, and the current drive.
+# The Windows programs run on drive C:, where a Unix path (say, Linux's own font) means nothing;
+# they reach the test's files on drive Z:, which is /.
+win_run() { (cd "$WINEPREFIX/drive_c" && wine "$@"); }
 
 # Runs SESSION headless on Linux and with the Windows program EXE (its data pack found beside
 # it), screenshots at PASSES; traces and pictures must be the same bytes.
@@ -33,8 +35,9 @@ same_run() {
   mkdir -p "$tmp/linux-$session" "$tmp/$name-$session"
   "$build/redizor" --headless --device "$build/device" --script "$root/tests/sessions/$session.txt" \
     --trace "$tmp/linux-$session.json" --screenshot-dir "$tmp/linux-$session" --screenshot-at "$passes"
-  wine "$exe" --headless --script "$root/tests/sessions/$session.txt" --trace "$tmp/$name-$session.json" \
-    --screenshot-dir "$tmp/$name-$session" --screenshot-at "$passes" 2>/dev/null ||
+  win_run "$exe" --headless --script "Z:$root/tests/sessions/$session.txt" \
+    --trace "Z:$tmp/$name-$session.json" --screenshot-dir "Z:$tmp/$name-$session" \
+    --screenshot-at "$passes" 2>/dev/null ||
     fail "$name: the headless run of $session"
   cmp "$tmp/linux-$session.json" "$tmp/$name-$session.json" || fail "$name: the trace of $session"
   for p in ${passes//,/ }; do
@@ -55,7 +58,7 @@ links=$(find "$WINEPREFIX/drive_c/users" -name Redizor.lnk | wc -l)
 [ "$links" = 1 ] || fail "the Start menu entry ($links found)"
 
 echo "-- the window under Xvfb: title, scale, a key and a click, a second copy, closing"
-wine "$installed/redizor.exe" --record "$tmp/played.txt" >/dev/null 2>&1 &
+win_run "$installed/redizor.exe" --record "Z:$tmp/played.txt" >/dev/null 2>&1 &
 game=$!
 window=$(timeout 60 xdotool search --sync --name '^Redizor$' | head -1) || fail "no window titled Redizor"
 sleep 2
@@ -67,10 +70,15 @@ convert "$tmp/linux-tour/pass5.png" -scale 300% "$tmp/title3.png"
 # The title's fish swim: most of the picture, not all, is the first frame's.
 differing=$(compare -metric AE "$tmp/window.png" "$tmp/title3.png" null: 2>&1 || true)
 [ "${differing%%.*}" -lt $((720 * 879 / 10)) ] || fail "the window shows $differing pixels off the title"
-wine "$installed/redizor.exe" >/dev/null 2>&1 || fail "a second copy's exit code"
+timeout 30 wine "$installed/redizor.exe" >/dev/null 2>&1 || fail "a second copy's exit code"
 [ "$(xdotool search --name '^Redizor$' | wc -l)" = 1 ] || fail "a second copy opened a window"
 xdotool windowfocus --sync "$window" key Right
-xdotool mousemove --window "$window" 46 679 click 1  # the Start button, client pixel (15, 226)
+# Full screen: the picture at scale 3 centred on the 1280 x 1024 screen, from (280, 72).
+xdotool key F11
+sleep 1
+size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {print w "x" $2}')
+[ "$size" = 1280x1024 ] || fail "F11: the window is $size, not the whole screen"
+xdotool mousemove --window "$window" $((280 + 46)) $((72 + 679)) click 1  # Start: pixel (15, 226)
 sleep 1
 xdotool key alt+F4
 wait "$game" || fail "the window's exit code"
