@@ -1,9 +1,11 @@
 // The Windows backend: the game's window on the desktop, its input, its pace and its cues.
 #include "platform/win32/win32_backend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "platform/core/backend.h"
 #include "platform/core/device.h"
@@ -12,10 +14,12 @@
 #include "platform/core/pass_pacer.h"
 #include "platform/core/window_state.h"
 #include "platform/win32/cue_player.h"
+#include "platform/win32/gamepads.h"
 #include "platform/win32/host_clock.h"
 #include "platform/win32/keys.h"
 #include "platform/win32/native_window.h"
 #include "platform/win32/single_instance.h"
+#include "platform/win32/stylus_cursor.h"
 #include "platform/window.h"
 
 namespace win32 {
@@ -26,6 +30,10 @@ namespace {
 constexpr int kMessageWaitMs = 10;
 // While the window is away, how often the wait looks again.
 constexpr int kAwayWakeMs = 100;
+// How often a wait wakes to read the pads and move a cursor being steered: about 60 Hz.
+constexpr int kPadStepMs = 16;
+
+static_assert(static_cast<int>(PadKey::kBack) == static_cast<int>(platform::PadButton::kBack));
 
 // The handheld's d-pad and action key; 0 for keys it does not have.
 UINT HandheldKey(int windowsKey) {
@@ -78,7 +86,8 @@ public:
     void Present(const platform::Surface& surface, platform::PresentReason reason) override {
         // Unfocused or minimised, the window is out of the player's way: frames wait.
         wait_.WhileAway([this] { return !focused_ || minimized_; }, kAwayWakeMs);
-        window_.Show(surface.pixels);
+        frame_ = surface.pixels;
+        ShowFrame();
         if (auto until = pacing_.AfterPresent(reason, clock_.Micros())) {
             wait_.Until(*until);
         }
@@ -132,21 +141,61 @@ private:
 
     void MinimizedChanged(bool minimized) override { minimized_ = minimized; }
 
-    void Pump() {
-        window_.Pump();
-        input_.Advance(clock_.Micros() / 1000);
+    // The frame, with the gamepad's cursor over it while that is shown.
+    void ShowFrame() {
+        if (!input_.CursorShown()) {
+            window_.Show(frame_);
+            return;
+        }
+        std::vector<std::uint32_t> withCursor = frame_;
+        DrawStylusCursor(withCursor, platform::kClientWidth, input_.CursorX(), input_.CursorY());
+        window_.Show(withCursor);
     }
 
-    // One turn of the host while the game waits: asleep until a message or the time is up.
+    void FeedPad(const PadChange& c) {
+        switch (c.kind) {
+            case PadChange::Kind::kButton:
+                input_.PadButtonChanged(c.pad, static_cast<platform::PadButton>(c.key), c.down);
+                break;
+            case PadChange::Kind::kStick:
+                input_.PadStickMoved(c.pad, c.yAxis ? platform::PadAxis::kY : platform::PadAxis::kX,
+                                     c.value);
+                break;
+            case PadChange::Kind::kRemoved:
+                input_.PadRemoved(c.pad);
+                break;
+        }
+    }
+
+    // Reads the pads, moves the cursor, and shows it where it moved.
+    void AfterMessages() {
+        std::uint64_t nowMs = clock_.Micros() / 1000;
+        pads_.Poll(nowMs, [this](const PadChange& c) { FeedPad(c); });
+        input_.Advance(nowMs);
+        if (input_.TakeCursorRedraw()) {
+            ShowFrame();
+        }
+    }
+
+    void Pump() {
+        window_.Pump();
+        AfterMessages();
+    }
+
+    // One turn of the host while the game waits: asleep until a message or the time is up
+    // (pads have no message: with one plugged in, the turn wakes to read it).
     void Turn(int ms) {
-        window_.Wait(ms);
-        input_.Advance(clock_.Micros() / 1000);
+        window_.Wait(pads_.Any() ? std::min(ms, kPadStepMs) : ms);
+        AfterMessages();
     }
 
     Config config_;
     HostClock clock_;
     platform::PassPacer pacing_{25};
     NativeWindow window_;
+    std::vector<std::uint32_t> frame_ =
+        std::vector<std::uint32_t>(platform::kClientWidth * platform::kClientHeight, 0x00FFFFFFu);
+    Gamepads pads_;
     bool focused_ = true;
     bool minimized_ = false;
     platform::InputState input_;
