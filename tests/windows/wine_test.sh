@@ -2,7 +2,8 @@
 # The Windows build (scripts/windows.sh) under Wine, in a fresh prefix: its headless runner
 # traces and draws as the Linux build does, its installer installs a program that runs on the
 # installed data pack, and its real window (under Xvfb) opens, shows the title at a whole
-# scale, takes a key and a click, refuses a second copy, closes and uninstalls cleanly.
+# scale, takes a key and a click, refuses a second copy, closes, shows the game's message
+# boxes, and uninstalls cleanly.
 #   bash tests/windows/wine_test.sh [BUILD_WINDOWS_DIR [NATIVE_BUILD_DIR]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -85,6 +86,18 @@ wait "$game" || fail "the window's exit code"
 for line in "keydown 39" "keyup 39" "pendown 15 226" "penup 15 226" "close"; do
   grep -q "^[0-9]* $line\$" "$tmp/played.txt" || fail "the recording lacks '$line'"
 done
+
+# Without its registry the game says so in its own two boxes, each waiting for OK, then ends.
+mkdir -p "$tmp/broken/Program Files"
+win_run "$installed/redizor.exe" --device "Z:$tmp/broken" >/dev/null 2>&1 &
+game=$!
+for caption in Message "Can't load this image1!"; do
+  box=$(timeout 30 xdotool search --sync --name "^$caption\$" | head -1) || fail "no box '$caption'"
+  xdotool windowfocus --sync "$box" key Return
+done
+status=0
+wait "$game" || status=$?
+[ "$status" = 1 ] || fail "without its registry the game ended with $status, not 1"
 
 echo "-- the uninstaller removes what was installed"
 wine "$installed/uninstall.exe" /S
