@@ -1,10 +1,10 @@
 #include "host/device_lookup.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstdlib>
+
+#include "host/os.h"
 
 namespace host {
 
@@ -53,18 +53,9 @@ LookupPlaces CurrentPlaces(const std::string& installedData) {
     if (const char* env = std::getenv("REDIZOR_DEVICE")) {
         p.environment = env;
     }
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
-        p.userDataHome = xdg;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != 0) {
-        p.userDataHome = std::string(home) + "/.local/share";
-    }
+    p.userDataHome = UserDataHome();
     p.installedData = installedData;
-    char buf[PATH_MAX];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n > 0) {
-        std::string exe(buf, static_cast<std::size_t>(n));
-        p.executableFolder = exe.substr(0, exe.find_last_of('/'));
-    }
+    p.executableFolder = ExecutableFolder();
     return p;
 }
 

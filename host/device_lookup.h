@@ -9,7 +9,7 @@ namespace host {
 
 struct LookupPlaces {
     std::string environment;       // $REDIZOR_DEVICE
-    std::string userDataHome;      // $XDG_DATA_HOME, or ~/.local/share
+    std::string userDataHome;      // $XDG_DATA_HOME, or ~/.local/share (%APPDATA% on Windows)
     std::string installedData;     // the installed share/redizor
     std::string executableFolder;  // the folder of the running binary
 };

@@ -1,8 +1,6 @@
 // The process entry on the desktop: host options, backend choice, then the game's WinMain.
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -12,13 +10,21 @@
 #include "host/device_lookup.h"
 #include "host/help_card.h"
 #include "host/options.h"
+#include "host/os.h"
 #include "host/recorder.h"
 #include "host/runner.h"
 #include "host/script_player.h"
 #include "host/startup_clock.h"
 #include "platform/headless/headless.h"
-#include "platform/sdl/sdl_backend.h"
 #include "platform/window.h"
+// The desktop's window: SDL2 on Linux, the Win32 API itself on Windows.
+#ifdef _WIN32
+#include "platform/win32/win32_backend.h"
+namespace desktop = win32;
+#else
+#include "platform/sdl/sdl_backend.h"
+namespace desktop = sdl;
+#endif
 
 #ifndef REDIZOR_VERSION
 #define REDIZOR_VERSION "0.0.0"
@@ -37,6 +43,7 @@ bool IsFolder(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    host::PrepareProcess();
     host::Options options;
     std::string error;
     if (!host::ParseOptions(argc, argv, options, error)) {
@@ -99,13 +106,13 @@ int main(int argc, char** argv) {
         platform::AddObserver(&player);
     }
     {
-        sdl::Config config;
+        desktop::Config config;
         config.deviceDir = device;
         config.scale = options.scale;
         config.fullscreen = options.fullscreen;
         config.framesPerSecond = options.framesPerSecond;
         config.helpText = host::HelpCardText();
-        if (!sdl::Install(config)) {
+        if (!desktop::Install(config)) {
             return 1;
         }
     }

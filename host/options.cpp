@@ -1,11 +1,17 @@
 #include "host/options.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace host {
 
 namespace {
+
+// The largest pass number taken: 2^40, or what a 32-bit long holds (Windows).
+constexpr long kMostPasses =
+    static_cast<long>(std::min<long long>(1LL << 40, std::numeric_limits<long>::max()));
 
 bool ParseLong(const std::string& text, long min, long max, long& out) {
     if (text.empty()) {
@@ -25,7 +31,7 @@ bool ParseList(const std::string& text, std::vector<long>& out) {
     std::string item;
     while (std::getline(in, item, ',')) {
         long v = 0;
-        if (!ParseLong(item, 0, 1L << 40, v)) {
+        if (!ParseLong(item, 0, kMostPasses, v)) {
             return false;
         }
         out.push_back(v);
@@ -93,7 +99,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             }
             o.framesPerSecond = static_cast<int>(n);
         } else if (arg == "--passes") {
-            if (!number(0, 1L << 40, o.passes)) {
+            if (!number(0, kMostPasses, o.passes)) {
                 return false;
             }
         } else if (arg == "--pass-ms") {

@@ -11,7 +11,7 @@ Recorder::~Recorder() {
 }
 
 bool Recorder::Open(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "w");
+    file_ = std::fopen(path.c_str(), "wb");  // the same bytes on every host
     if (file_ == nullptr) {
         return false;
     }

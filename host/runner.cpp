@@ -56,7 +56,7 @@ public:
 
     bool Open() {
         if (!config.traceFile.empty()) {
-            trace.open(config.traceFile);
+            trace.open(config.traceFile, std::ios::binary);  // the same bytes on every host
             if (!trace) {
                 std::fprintf(stderr, "redizor: cannot write the trace '%s'\n",
                              config.traceFile.c_str());

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything and runs every test, checks the Debian package,
-# builds the web version and plays it in headless Chromium, then the robustness runs: the
+# builds the web version and plays it in headless Chromium, builds the Windows version and
+# runs it under Wine, then the robustness runs: the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (with a soak run of
 # 200000 passes), one session traced by both builds and compared, and each fuzz target for a
 # bounded time. The desktop backend's tests run under a virtual X server (Xvfb) and skip only
 # where none starts; the browser test skips only where emscripten or chromium cannot be
 # installed.
-#   REDIZOR_QUICK=1 bash scripts/test.sh   stops after the plain suite, the package check and the
-#                                          browser test.
+#   REDIZOR_QUICK=1 bash scripts/test.sh   stops after the plain suite, the package check, the
+#                                          browser test and the Windows build under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${REDIZOR_BUILD_DIR:-$root/build}
@@ -40,6 +41,17 @@ if bash "$root/scripts/setup.sh" --web; then
 else
   echo "SKIPPED: the browser test needs emscripten, chromium and chromium-driver, which could not"\
     "be installed"
+fi
+
+# Before the quick run's end, like the browser test: it checks a build the players get, and
+# takes about a minute (a fresh Wine prefix included).
+echo "== the Windows build under Wine"
+if bash "$root/scripts/windows.sh" setup; then
+  bash "$root/scripts/windows.sh"
+  bash "$root/tests/windows/wine_test.sh" "${REDIZOR_WINDOWS_BUILD_DIR:-$root/build-windows}" "$build"
+else
+  echo "SKIPPED: the Windows build's test needs mingw-w64, nsis and wine, which could not be"\
+    "installed"
 fi
 [ -n "${REDIZOR_QUICK:-}" ] && exit 0
 

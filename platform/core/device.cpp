@@ -80,9 +80,16 @@ std::string ResolveDevicePath(const std::string& devicePath) {
 }
 
 int OpenRegularFile(const std::string& hostPath, int accessMode) {
+#ifdef _WIN32
+    // Windows' C library opens in text mode unless told otherwise: it would turn CR LF into
+    // LF and stop at the first 0x1A of a picture.
+    constexpr int kHostFlags = O_BINARY | O_NOINHERIT;
+#else
     // Without O_NONBLOCK, opening a FIFO to read waits for a writer. Reads of a regular file
     // never wait, so the flag changes nothing for the files that are let through.
-    int fd = ::open(hostPath.c_str(), accessMode | O_NONBLOCK | O_CLOEXEC);
+    constexpr int kHostFlags = O_NONBLOCK | O_CLOEXEC;
+#endif
+    int fd = ::open(hostPath.c_str(), accessMode | kHostFlags);
     struct stat st {};
     if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         ::close(fd);
