@@ -119,8 +119,8 @@ void Image::Draw(Image* dest, INT dx, INT dy, UINT width, UINT height, INT sx, I
         // Source rows are read top-down from the bottom of the rectangle, as above.
         for (long long row = 0; row < h; ++row) {
             const std::uint32_t* first = &opaqueSpans.rowFirst[srcY + h - 1 - row];
-            CopySpans(dst, src - srcX, &opaqueSpans.spans[first[0]],
-                      &opaqueSpans.spans[0] + first[1], srcX, srcX + w);
+            const std::uint16_t* spans = opaqueSpans.spans.data();
+            CopySpans(dst, src - srcX, spans + first[0], spans + first[1], srcX, srcX + w);
             src += srcStride;
             dst += dstStride;
         }
