@@ -11,7 +11,7 @@
 namespace sdl {
 
 struct Letterbox {
-    int left = 0, top = 0;      // the picture's top left corner, in the renderer's output pixels
+    int left = 0, top = 0;      // the picture's top left corner, in the window's pixels
     int scale = 1;              // output pixels per client pixel
     double pixelsPerPoint = 1;  // output pixels per window point (more on high-density screens)
     // The window's size in points as SDL has it, over which finger positions are normalised.
@@ -27,6 +27,6 @@ struct Letterbox {
 };
 
 // The game's picture in the window as it is now.
-Letterbox LetterboxOf(SDL_Window* window, SDL_Renderer* renderer);
+Letterbox LetterboxOf(SDL_Window* window);
 
 }  // namespace sdl

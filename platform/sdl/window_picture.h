@@ -1,0 +1,43 @@
+// The game's picture in the desktop window: magnified by a whole factor, centred between black
+// bars (see letterbox.h). With a graphics processor the magnifying is its work: an accelerated
+// SDL renderer draws a streaming texture. Without one the processor writes the magnified
+// picture straight into the window's own pixels, the palette's colours and the magnification in
+// one pass, and sends the display only the picture's rectangle; the bars are painted and sent
+// again only when the window's size, mode or contents were lost. On a 4K screen that is
+// 3.4 million pixels a frame instead of a clear of 8.3 million and a stretch of 3.4 million.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/surface.h"
+#include "platform/sdl/letterbox.h"
+
+namespace sdl {
+
+class WindowPicture {
+public:
+    // Chooses how to draw (renderer_choice.h); false when nothing can draw in the window.
+    bool Open(SDL_Window* window, int width, int height);
+    void Close();
+    // Shows a frame of the client's size.
+    void Show(const platform::Surface& shown);
+    // The window was exposed or resized: the next frame paints the whole window.
+    void PaintAllNext() { paintAll_ = true; }
+
+private:
+    void ShowAccelerated(const platform::Surface& shown);
+    void ShowInWindowPixels(const platform::Surface& shown);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;  // null: the processor draws into the window's pixels
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint32_t> row_;  // one client row, then one magnified row, 0x00RRGGBB
+    bool paintAll_ = true;
+    SDL_Rect painted_{};  // where the last frame was drawn, in the window's pixels
+};
+
+}  // namespace sdl
