@@ -98,37 +98,56 @@ void WindowPicture::ShowInWindowPixels(const platform::Surface& shown) {
         picture.y + picture.h > target->h) {
         return;  // SDL's surface lags the window's real size: wait for the resize
     }
-    const bool paintAll = paintAll_ || !SDL_RectEquals(&picture, &painted_);
+    const bool paintAll = paintAll_ || target != paintedOn_ || !SDL_RectEquals(&picture, &painted_);
     if (paintAll) {
         SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     }
     const int s = box.scale;
+    sent_.resize(std::size_t(width_) * height_);
     row_.resize(std::size_t(width_) * (s + 1));
     std::uint32_t* client = row_.data() + std::size_t(width_) * s;
+    // The window's format is nearly always 0x00RRGGBB too: then the magnified row is written
+    // straight into it, else converted from a row of its own.
+    const bool sameFormat = target->format->format == SDL_PIXELFORMAT_RGB888 ||
+                            target->format->format == SDL_PIXELFORMAT_ARGB8888;
     const int bytesPerPixel = target->format->BytesPerPixel;
     const std::size_t rowBytes = std::size_t(picture.w) * bytesPerPixel;
-    auto* first = static_cast<Uint8*>(target->pixels) + std::size_t(picture.y) * target->pitch +
-                  std::size_t(picture.x) * bytesPerPixel;
-    for (int y = 0; y < height_; ++y, first += std::size_t(s) * target->pitch) {
+    int firstChanged = height_, lastChanged = -1;
+    for (int y = 0; y < height_; ++y) {
+        // Rows the display already has are skipped: most of a frame stays as it was.
+        std::uint32_t* sent = sent_.data() + std::size_t(y) * width_;
         shown.ReadRow(y, client);
-        std::uint32_t* out = row_.data();
+        if (!paintAll && std::equal(client, client + width_, sent)) {
+            continue;
+        }
+        std::copy(client, client + width_, sent);
+        firstChanged = std::min(firstChanged, y);
+        lastChanged = y;
+        auto* first = static_cast<Uint8*>(target->pixels) +
+                      std::size_t(picture.y + y * s) * target->pitch +
+                      std::size_t(picture.x) * bytesPerPixel;
+        std::uint32_t* out = sameFormat ? reinterpret_cast<std::uint32_t*>(first) : row_.data();
         for (int x = 0; x < width_; ++x) {
             out = std::fill_n(out, s, client[x]);
         }
-        // The window's format is nearly always 0x00RRGGBB too, and this a plain copy then.
-        SDL_ConvertPixels(picture.w, 1, SDL_PIXELFORMAT_RGB888, row_.data(), int(rowBytes),
-                          target->format->format, first, target->pitch);
+        if (!sameFormat) {
+            SDL_ConvertPixels(picture.w, 1, SDL_PIXELFORMAT_RGB888, row_.data(), int(rowBytes),
+                              target->format->format, first, target->pitch);
+        }
         for (int k = 1; k < s; ++k) {
             std::memcpy(first + std::size_t(k) * target->pitch, first, rowBytes);
         }
     }
     if (paintAll) {
         SDL_UpdateWindowSurface(window_);
-    } else {
-        SDL_UpdateWindowSurfaceRects(window_, &picture, 1);
+    } else if (lastChanged >= 0) {
+        const SDL_Rect changed{picture.x, picture.y + firstChanged * s, picture.w,
+                               (lastChanged - firstChanged + 1) * s};
+        SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     }
     paintAll_ = false;
     painted_ = picture;
+    paintedOn_ = target;
 }
 
 }  // namespace sdl

@@ -2,9 +2,9 @@
 // bars (see letterbox.h). With a graphics processor the magnifying is its work: an accelerated
 // SDL renderer draws a streaming texture. Without one the processor writes the magnified
 // picture straight into the window's own pixels, the palette's colours and the magnification in
-// one pass, and sends the display only the picture's rectangle; the bars are painted and sent
-// again only when the window's size, mode or contents were lost. On a 4K screen that is
-// 3.4 million pixels a frame instead of a clear of 8.3 million and a stretch of 3.4 million.
+// one pass, and sends the display only the rows that changed; the bars are painted and sent
+// again only when the window's size, mode or contents were lost. On a 4K screen that is at
+// most 3.4 million pixels a frame instead of a clear of 8.3 million and a stretch of 3.4 million.
 #pragma once
 
 #include <SDL.h>
@@ -35,9 +35,11 @@ private:
     SDL_Renderer* renderer_ = nullptr;  // null: the processor draws into the window's pixels
     SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
-    std::vector<std::uint32_t> row_;  // one client row, then one magnified row, 0x00RRGGBB
+    std::vector<std::uint32_t> row_;   // one magnified row, then one client row, 0x00RRGGBB
+    std::vector<std::uint32_t> sent_;  // the colours the window's pixels have now
     bool paintAll_ = true;
     SDL_Rect painted_{};  // where the last frame was drawn, in the window's pixels
+    const SDL_Surface* paintedOn_ = nullptr;
 };
 
 }  // namespace sdl
