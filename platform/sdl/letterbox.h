@@ -1,7 +1,8 @@
 // Where the game's picture lies in the desktop window: magnified by the largest whole factor
 // that fits (at least 1) and centred, black bars around it; and the way back from a window
-// point to a client pixel. Drawing and the pointer both take it afresh from the window's real
-// size, so that a size SDL has wrong cannot move the one away from the other.
+// point to a client pixel. It is measured on the window's real size, which SDL can have wrong,
+// whenever the window changes; the pointer goes through the box the picture was drawn in, so
+// that the one cannot move away from the other.
 #pragma once
 
 #include <SDL.h>

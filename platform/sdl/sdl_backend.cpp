@@ -252,12 +252,11 @@ private:
         }
     }
 
-    // The picture as the window shows it now, for an event that puts a pointer on it (only for
-    // those: it asks the X server).
+    // The picture as the window shows it now, for an event that puts a pointer on it.
     Letterbox BoxFor(const SDL_Event& event) const {
         bool pointer = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
                        event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP;
-        return pointer && window_ != nullptr ? LetterboxOf(window_) : Letterbox{};
+        return pointer ? picture_.Box() : Letterbox{};
     }
 
     void HandleWindowEvent(Uint8 what) {

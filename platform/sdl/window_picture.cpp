@@ -4,10 +4,38 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "platform/sdl/renderer_choice.h"
 
 namespace sdl {
+
+namespace {
+
+// Each of count colours scale times over. A constant factor lets the compiler unroll and
+// vectorise the copies for the usual scales; larger ones take the loop.
+template <int kScale>
+void Repeat(const std::uint32_t* in, int count, std::uint32_t* out) {
+    for (int x = 0; x < count; ++x, out += kScale) {
+        for (int k = 0; k < kScale; ++k) {
+            out[k] = in[x];
+        }
+    }
+}
+
+void Magnify(const std::uint32_t* in, int count, int scale, std::uint32_t* out) {
+    using RepeatFn = void (*)(const std::uint32_t*, int, std::uint32_t*);
+    constexpr RepeatFn kRepeat[] = {nullptr,   Repeat<1>, Repeat<2>, Repeat<3>, Repeat<4>,
+                                    Repeat<5>, Repeat<6>, Repeat<7>, Repeat<8>};
+    if (scale < int(std::size(kRepeat))) {
+        return kRepeat[scale](in, count, out);
+    }
+    for (int x = 0; x < count; ++x) {
+        out = std::fill_n(out, scale, in[x]);
+    }
+}
+
+}  // namespace
 
 bool WindowPicture::Open(SDL_Window* window, int width, int height) {
     window_ = window;
@@ -60,6 +88,9 @@ void WindowPicture::Show(const platform::Surface& shown) {
     if (window_ == nullptr || shown.width != width_ || shown.height != height_) {
         return;
     }
+    if (paintAll_) {
+        box_ = LetterboxOf(window_);  // a question to the X server: only when the window changed
+    }
     if (renderer_ != nullptr) {
         ShowAccelerated(shown);
     } else {
@@ -82,9 +113,10 @@ void WindowPicture::ShowAccelerated(const platform::Surface& shown) {
     // A GPU's back buffer is undefined after a present: the bars are drawn every frame.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect picture = LetterboxOf(window_).ToOutput(0, 0, width_, height_);
+    const SDL_Rect picture = box_.ToOutput(0, 0, width_, height_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &picture);
     SDL_RenderPresent(renderer_);
+    paintAll_ = false;
 }
 
 void WindowPicture::ShowInWindowPixels(const platform::Surface& shown) {
@@ -92,8 +124,7 @@ void WindowPicture::ShowInWindowPixels(const platform::Surface& shown) {
     if (target == nullptr) {
         return;
     }
-    const Letterbox box = LetterboxOf(window_);
-    const SDL_Rect picture = box.ToOutput(0, 0, width_, height_);
+    const SDL_Rect picture = box_.ToOutput(0, 0, width_, height_);
     if (picture.x < 0 || picture.y < 0 || picture.x + picture.w > target->w ||
         picture.y + picture.h > target->h) {
         return;  // SDL's surface lags the window's real size: wait for the resize
@@ -102,52 +133,65 @@ void WindowPicture::ShowInWindowPixels(const platform::Surface& shown) {
     if (paintAll) {
         SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     }
-    const int s = box.scale;
     sent_.resize(std::size_t(width_) * height_);
-    row_.resize(std::size_t(width_) * (s + 1));
-    std::uint32_t* client = row_.data() + std::size_t(width_) * s;
-    // The window's format is nearly always 0x00RRGGBB too: then the magnified row is written
-    // straight into it, else converted from a row of its own.
-    const bool sameFormat = target->format->format == SDL_PIXELFORMAT_RGB888 ||
-                            target->format->format == SDL_PIXELFORMAT_ARGB8888;
-    const int bytesPerPixel = target->format->BytesPerPixel;
-    const std::size_t rowBytes = std::size_t(picture.w) * bytesPerPixel;
-    int firstChanged = height_, lastChanged = -1;
+    client_.resize(width_);
+    // Only the pixels the display does not have yet are drawn and sent: in a round about a
+    // third of the picture changes from one frame to the next.
+    SDL_Rect changed{width_, height_, 0, 0};  // client pixels: left, top, right, bottom
     for (int y = 0; y < height_; ++y) {
-        // Rows the display already has are skipped: most of a frame stays as it was.
         std::uint32_t* sent = sent_.data() + std::size_t(y) * width_;
-        shown.ReadRow(y, client);
-        if (!paintAll && std::equal(client, client + width_, sent)) {
-            continue;
+        shown.ReadRow(y, client_.data());
+        int from = 0, to = width_;
+        if (!paintAll) {
+            while (from < to && client_[from] == sent[from]) {
+                ++from;
+            }
+            while (from < to && client_[to - 1] == sent[to - 1]) {
+                --to;
+            }
         }
-        std::copy(client, client + width_, sent);
-        firstChanged = std::min(firstChanged, y);
-        lastChanged = y;
-        auto* first = static_cast<Uint8*>(target->pixels) +
-                      std::size_t(picture.y + y * s) * target->pitch +
-                      std::size_t(picture.x) * bytesPerPixel;
-        std::uint32_t* out = sameFormat ? reinterpret_cast<std::uint32_t*>(first) : row_.data();
-        for (int x = 0; x < width_; ++x) {
-            out = std::fill_n(out, s, client[x]);
-        }
-        if (!sameFormat) {
-            SDL_ConvertPixels(picture.w, 1, SDL_PIXELFORMAT_RGB888, row_.data(), int(rowBytes),
-                              target->format->format, first, target->pitch);
-        }
-        for (int k = 1; k < s; ++k) {
-            std::memcpy(first + std::size_t(k) * target->pitch, first, rowBytes);
+        if (from < to) {
+            std::copy(client_.begin() + from, client_.begin() + to, sent + from);
+            DrawSpan(target, picture, y, from, to);
+            changed = {std::min(changed.x, from), std::min(changed.y, y), std::max(changed.w, to),
+                       y + 1};
         }
     }
     if (paintAll) {
         SDL_UpdateWindowSurface(window_);
-    } else if (lastChanged >= 0) {
-        const SDL_Rect changed{picture.x, picture.y + firstChanged * s, picture.w,
-                               (lastChanged - firstChanged + 1) * s};
-        SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+    } else if (changed.x < changed.w) {
+        const SDL_Rect output =
+            box_.ToOutput(changed.x, changed.y, changed.w - changed.x, changed.h - changed.y);
+        SDL_UpdateWindowSurfaceRects(window_, &output, 1);
     }
     paintAll_ = false;
     painted_ = picture;
     paintedOn_ = target;
+}
+
+void WindowPicture::DrawSpan(SDL_Surface* target, const SDL_Rect& picture, int y, int from,
+                             int to) {
+    const int s = box_.scale;
+    const int pixels = (to - from) * s;
+    const int bytesPerPixel = target->format->BytesPerPixel;
+    auto* first = static_cast<Uint8*>(target->pixels) +
+                  std::size_t(picture.y + y * s) * target->pitch +
+                  std::size_t(picture.x + from * s) * bytesPerPixel;
+    // The window's format is nearly always 0x00RRGGBB too: then the magnified span is written
+    // straight into it, else converted from a row of its own.
+    const Uint32 format = target->format->format;
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+        Magnify(client_.data() + from, to - from, s, reinterpret_cast<std::uint32_t*>(first));
+    } else {
+        magnified_.resize(std::size_t(width_) * s);
+        Magnify(client_.data() + from, to - from, s, magnified_.data());
+        SDL_ConvertPixels(pixels, 1, SDL_PIXELFORMAT_RGB888, magnified_.data(), pixels * 4, format,
+                          first, target->pitch);
+    }
+    for (int k = 1; k < s; ++k) {
+        std::memcpy(first + std::size_t(k) * target->pitch, first,
+                    std::size_t(pixels) * bytesPerPixel);
+    }
 }
 
 }  // namespace sdl
