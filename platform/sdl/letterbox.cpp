@@ -12,12 +12,12 @@ namespace sdl {
 
 namespace {
 
-// The renderer's output as large as the window really is. SDL's own figure can be wrong: with
+// The window's size in pixels as it really is. SDL's own figure can be wrong: with
 // no window manager to carry out a full-screen switch, the X window keeps its size while SDL
 // takes the screen's for it (and keeps that after switching back). Only the X server knows.
-SDL_Point RealOutputSize(SDL_Window* window, SDL_Renderer* renderer) {
+SDL_Point RealOutputSize(SDL_Window* window) {
     SDL_Point size{0, 0};
-    SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+    SDL_GetWindowSizeInPixels(window, &size.x, &size.y);
 #ifdef REDIZOR_HAVE_X11
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -34,15 +34,15 @@ SDL_Point RealOutputSize(SDL_Window* window, SDL_Renderer* renderer) {
 
 }  // namespace
 
-Letterbox LetterboxOf(SDL_Window* window, SDL_Renderer* renderer) {
+Letterbox LetterboxOf(SDL_Window* window) {
     Letterbox box;
     SDL_GetWindowSize(window, &box.pointsWide, &box.pointsHigh);
     int reportedWidth = 0, reportedHeight = 0;
-    SDL_GetRendererOutputSize(renderer, &reportedWidth, &reportedHeight);
+    SDL_GetWindowSizeInPixels(window, &reportedWidth, &reportedHeight);
     if (box.pointsWide > 0) {
         box.pixelsPerPoint = double(reportedWidth) / box.pointsWide;
     }
-    SDL_Point output = RealOutputSize(window, renderer);
+    SDL_Point output = RealOutputSize(window);
     box.scale = std::max(
         1, std::min(output.x / platform::kClientWidth, output.y / platform::kClientHeight));
     box.left = (output.x - platform::kClientWidth * box.scale) / 2;

@@ -1,7 +1,8 @@
 // Where the game's picture lies in the desktop window: magnified by the largest whole factor
 // that fits (at least 1) and centred, black bars around it; and the way back from a window
-// point to a client pixel. Drawing and the pointer both take it afresh from the window's real
-// size, so that a size SDL has wrong cannot move the one away from the other.
+// point to a client pixel. It is measured on the window's real size, which SDL can have wrong,
+// whenever the window changes; the pointer goes through the box the picture was drawn in, so
+// that the one cannot move away from the other.
 #pragma once
 
 #include <SDL.h>
@@ -11,7 +12,7 @@
 namespace sdl {
 
 struct Letterbox {
-    int left = 0, top = 0;      // the picture's top left corner, in the renderer's output pixels
+    int left = 0, top = 0;      // the picture's top left corner, in the window's pixels
     int scale = 1;              // output pixels per client pixel
     double pixelsPerPoint = 1;  // output pixels per window point (more on high-density screens)
     // The window's size in points as SDL has it, over which finger positions are normalised.
@@ -27,6 +28,6 @@ struct Letterbox {
 };
 
 // The game's picture in the window as it is now.
-Letterbox LetterboxOf(SDL_Window* window, SDL_Renderer* renderer);
+Letterbox LetterboxOf(SDL_Window* window);
 
 }  // namespace sdl

@@ -20,6 +20,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/single_instance.h"
 #include "platform/sdl/window_icon.h"
+#include "platform/sdl/window_picture.h"
 
 namespace sdl {
 
@@ -67,12 +68,6 @@ public:
         height_ = height;
         int scale = ChooseScale();
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
-        // A 240 x 293 picture scaled up 25 times a second is no work for the processor, while
-        // a GPU renderer loads a graphics driver of tens of megabytes (or, with no GPU, a
-        // software rasteriser that costs more than the game). SDL_RENDER_DRIVER and
-        // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
-        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         if (config_.fullscreen) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
@@ -87,19 +82,7 @@ public:
         minimized_ = false;
         SDL_SetWindowMinimumSize(window_, width, height);
         SetWindowIconFromDevice(window_);
-        // No vsync: the pace is ours, and a blocking present would add to it.
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (renderer_ == nullptr) {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        }
-        // Nearest-neighbour at a whole factor keeps the handheld's pixels square and sharp.
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-        if (renderer_ != nullptr) {
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
-                                         SDL_TEXTUREACCESS_STREAMING, width, height);
-        }
-        if (texture_ == nullptr) {
-            std::fprintf(stderr, "redizor: cannot draw in the window: %s\n", SDL_GetError());
+        if (!picture_.Open(window_, width, height)) {
             CloseWindow();
             return false;
         }
@@ -114,14 +97,7 @@ public:
 
     void CloseWindow() override {
         instance_.StopListening();
-        if (texture_ != nullptr) {
-            SDL_DestroyTexture(texture_);
-            texture_ = nullptr;
-        }
-        if (renderer_ != nullptr) {
-            SDL_DestroyRenderer(renderer_);
-            renderer_ = nullptr;
-        }
+        picture_.Close();
         if (window_ != nullptr) {
             SDL_DestroyWindow(window_);
             window_ = nullptr;
@@ -189,6 +165,7 @@ public:
         if (window_ != nullptr &&
             SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
             fullScreen_ = on;
+            picture_.PaintAllNext();
         }
     }
 
@@ -228,7 +205,7 @@ private:
     }
 
     void Show(const platform::Surface& surface) {
-        if (texture_ == nullptr || surface.width != width_ || surface.height != height_) {
+        if (window_ == nullptr || surface.width != width_ || surface.height != height_) {
             return;
         }
         frame_ = surface;  // kept unmarked, for the host's marks to be drawn over again
@@ -236,29 +213,15 @@ private:
     }
 
     void Render() {
-        if (renderer_ == nullptr || frame_.width != width_) {
-            return;
+        if (window_ != nullptr && frame_.width == width_) {
+            picture_.Show(platform::WithHostMarks(frame_, input_, marked_));
         }
-        // The texture is 0x00RRGGBB: the shown picture's rows are turned into colours straight
-        // into it, the one conversion a shown frame gets.
-        const platform::Surface& shown = platform::WithHostMarks(frame_, input_, marked_);
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
-            return;
-        }
-        for (int y = 0; y < height_; ++y) {
-            shown.ReadRow(y, reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(pixels) +
-                                                              std::size_t(y) * pitch));
-        }
-        SDL_UnlockTexture(texture_);
-        // The bars around the centred picture when the window is larger than a whole factor.
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        const Letterbox box = LetterboxOf(window_, renderer_);
-        const SDL_Rect picture = box.ToOutput(0, 0, width_, height_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &picture);
-        SDL_RenderPresent(renderer_);
+    }
+
+    // The window's contents were lost, or its size or mode changed: bars and picture again.
+    void RenderAll() {
+        picture_.PaintAllNext();
+        Render();
     }
 
     void Handle(const SDL_Event& event) {
@@ -289,12 +252,11 @@ private:
         }
     }
 
-    // The picture as the window shows it now, for an event that puts a pointer on it (only for
-    // those: it asks the X server).
+    // The picture as the window shows it now, for an event that puts a pointer on it.
     Letterbox BoxFor(const SDL_Event& event) const {
         bool pointer = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
                        event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP;
-        return pointer && renderer_ != nullptr ? LetterboxOf(window_, renderer_) : Letterbox{};
+        return pointer ? picture_.Box() : Letterbox{};
     }
 
     void HandleWindowEvent(Uint8 what) {
@@ -304,7 +266,7 @@ private:
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-                Render();  // the picture was lost or resized: show the last frame
+                RenderAll();  // the picture was lost or resized: show the last frame
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 focused_ = false;
@@ -320,7 +282,7 @@ private:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:  // how a minimised, maximised window returns
                 minimized_ = false;
-                Render();
+                RenderAll();
                 break;
             default:
                 break;
@@ -375,8 +337,7 @@ private:
     int width_ = platform::kClientWidth;
     int height_ = platform::kClientHeight;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    WindowPicture picture_;
     Uint32 windowId_ = 0;
     bool fullScreen_ = false;
     bool focused_ = true;

@@ -21,6 +21,7 @@
 
 #include "platform/core/input_state.h"
 #include "platform/sdl/input.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/single_instance.h"
 #include "platform/window.h"
@@ -227,6 +228,21 @@ TEST(SingleInstance, ASecondCopyFindsTheFirstByTitleAndAsksItToComeToTheFront) {
     // Whoever holds the name without greeting (this copy never looks at its socket) is no
     // running copy to defer to: the start goes on to open its window.
     EXPECT_FALSE(starting.ConnectToRunningCopy("Redizor"));
+}
+
+// Rows: SDL_RENDER_DRIVER, a render node, the GL renderer once up, whether the GPU draws.
+TEST(Renderer, TheGpuDrawsWhereADriverIsFoundAndNotOnASoftwareRasteriser) {
+    const std::tuple<const char*, bool, const char*, bool> cases[] = {
+        {nullptr, false, "", false},
+        {"", true, "", true},
+        {"software", true, "", false},
+        {nullptr, true, "llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {"", true, "softpipe", false},
+        {nullptr, true, "Mesa Intel(R) UHD Graphics 620", true},
+        {"opengl", false, "llvmpipe", true}};
+    for (const auto& [asked, node, gl, accelerated] : cases) {
+        EXPECT_EQ(sdl::UseAcceleratedRenderer(asked, node, gl), accelerated) << node << gl;
+    }
 }
 
 TEST(Cues, ACueLongerThanHalfAMinuteOnceConvertedIsSilence) {

@@ -76,20 +76,24 @@ std::vector<Message> Passes(int count) {
     return seen;
 }
 
-// The colour (0xRRGGBB) of the window's pixel (x, y).
-std::uint32_t WindowPixel(int x, int y) {
-    Uint32 pixel = 0xDEADBEEF;
-    SDL_Rect one{x, y, 1, 1};
-    SDL_RenderReadPixels(SDL_GetRenderer(sdl::Window()), &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
-    return pixel & 0xFFFFFF;
-}
-
 }  // namespace
 
 // Last: the X headers' macros (None, Success, ...) would break the headers above.
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+// The colour (0xRRGGBB) of the window's pixel (x, y), as the X server shows it.
+static std::uint32_t WindowPixel(int x, int y) {
+    SDL_SysWMinfo w;
+    SDL_VERSION(&w.version);
+    SDL_GetWindowWMInfo(sdl::Window(), &w);
+    XImage* one = XGetImage(w.info.x11.display, w.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+    const std::uint32_t pixel = XGetPixel(one, 0, 0) & 0xFFFFFF;
+    XDestroyImage(one);
+    return pixel;
+}
 
 TEST(SdlWindow, ShowsTheGameAndTakesItsInput) {
     if (std::getenv("DISPLAY") == nullptr) {
@@ -98,7 +102,8 @@ TEST(SdlWindow, ShowsTheGameAndTakesItsInput) {
     const HWND window = OpenWindow();
     ASSERT_TRUE(window != nullptr && sdl::Window() != nullptr) << SDL_GetError();
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(SDL_GetRenderer(sdl::Window()), &width, &height);
+    SDL_GetWindowSizeInPixels(sdl::Window(), &width, &height);
+    EXPECT_EQ(SDL_GetRenderer(sdl::Window()), nullptr) << "no GPU here: the processor draws";
     const int s = width / 240;
     ASSERT_TRUE(s >= 2 && height == 293 * s) << "scaled by a whole factor, at least twice";
     auto shown = [s](int x, int y) { return WindowPixel(x * s + s / 2, y * s + s / 2); };
